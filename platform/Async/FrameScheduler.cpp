@@ -1,5 +1,7 @@
 #include "platform/Async/FrameScheduler.h"
 
+#include "platform/Async/FlowLocal.h"
+
 namespace Platform::Async {
 
 FrameScheduler& FrameScheduler::Main() {
@@ -8,6 +10,7 @@ FrameScheduler& FrameScheduler::Main() {
 }
 
 void FrameScheduler::Drain(FramePhase phase) {
+    FlowScope root(nullptr);
     // Tickers may add or remove tickers while they run: walk a snapshot of the ids.
     std::vector<TickerId> ids;
     for (const Ticker& t : tickers_)
@@ -42,11 +45,26 @@ void FrameScheduler::RemoveTicker(TickerId id) {
     std::erase_if(tickers_, [id](const Ticker& t) { return t.id == id; });
 }
 
+bool FrameScheduler::HasTicker(TickerId id) const {
+    for (const Ticker& t : tickers_)
+        if (t.id == id)
+            return true;
+    return false;
+}
+
 void FrameScheduler::Reset() {
-    for (auto& q : queues_)
-        q.clear();
-    tickers_.clear();
+    // Dropped actions may free coroutines whose clean-up posts or removes tickers: take everything
+    // out first, and keep going until nothing is left.
+    while (!tickers_.empty() || !queues_[0].empty() || !queues_[1].empty() || !queues_[2].empty()) {
+        auto tickers = std::move(tickers_);
+        tickers_.clear();
+        for (auto& q : queues_) {
+            auto dropped = std::move(q);
+            q.clear();
+        }
+    }
     time_ = {};
+    frameNumber_ = 0;
 }
 
 } // namespace Platform::Async

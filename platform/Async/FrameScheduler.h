@@ -11,9 +11,9 @@ namespace Platform::Async {
 enum class FramePhase { Update, LateUpdate, EndOfFrame };
 
 struct FrameTime {
-    double deltaTime = 0;         // scaled
+    double deltaTime = 0; // scaled
     double unscaledDeltaTime = 0;
-    double time = 0;              // scaled time since start
+    double time = 0; // scaled time since start
     double unscaledTime = 0;
     double timeScale = 1;
     std::int64_t frameCount = 0;
@@ -26,11 +26,17 @@ public:
     // The scheduler of the main thread's frame loop.
     static FrameScheduler& Main();
 
-    void BeginFrame(const FrameTime& time) { time_ = time; }
+    void BeginFrame(const FrameTime& time) {
+        time_ = time;
+        ++frameNumber_;
+    }
     const FrameTime& Time() const { return time_; }
+    // The number of BeginFrame calls since the last Reset.
+    std::int64_t FrameNumber() const { return frameNumber_; }
 
     // Runs the tickers of the phase, then every action posted for it before this drain began.
     // An action posted for a phase while that phase drains runs at the next frame's occurrence.
+    // Tickers and actions run from the root flow context (FlowLocal.h).
     void Drain(FramePhase phase);
 
     void Post(FramePhase phase, std::function<void()> action);
@@ -39,10 +45,12 @@ public:
     // order added, before the posted actions.
     TickerId AddTicker(FramePhase phase, std::function<void()> tick);
     void RemoveTicker(TickerId id);
+    bool HasTicker(TickerId id) const;
 
     std::size_t PendingCount(FramePhase phase) const { return queues_[Index(phase)].size(); }
 
     // Drops every queued action and ticker and zeroes the time. Tests call it between cases.
+    // Coroutines waiting in the dropped queues are freed without resuming.
     void Reset();
 
 private:
@@ -53,6 +61,7 @@ private:
         std::function<void()> tick;
     };
     FrameTime time_;
+    std::int64_t frameNumber_ = 0;
     std::vector<std::function<void()>> queues_[3];
     std::vector<Ticker> tickers_;
     TickerId nextTicker_ = 1;

@@ -7,6 +7,7 @@ namespace Platform::Async {
 namespace Detail {
 struct StopState {
     bool cancelled = false;
+    bool orphaned = false; // its source is gone, so it can never be cancelled
     std::uint64_t nextId = 1;
     // Ordered by id, so dispatch runs in registration order.
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
@@ -21,7 +22,9 @@ struct StopState {
 };
 } // namespace Detail
 
-bool StopToken::IsCancellationRequested() const { return state_ && state_->cancelled; }
+bool StopToken::IsCancellationRequested() const {
+    return state_ && state_->cancelled;
+}
 
 void StopToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested())
@@ -35,6 +38,8 @@ StopRegistration StopToken::Register(std::function<void()> callback) const {
         callback();
         return {};
     }
+    if (state_->orphaned)
+        return {}; // it could never run
     std::uint64_t id = state_->nextId++;
     state_->callbacks.emplace_back(id, std::move(callback));
     return StopRegistration(state_, id);
@@ -63,11 +68,24 @@ void StopRegistration::Dispose() {
 
 StopSource::StopSource() : state_(std::make_shared<Detail::StopState>()) {}
 
-StopSource::~StopSource() { Dispose(); }
+StopSource::~StopSource() {
+    Orphan();
+}
+
+void StopSource::Orphan() {
+    Dispose();
+    // Nothing can cancel the state any more: drop its callbacks, which may own suspended work that
+    // also holds a token of this state.
+    if (state_ && !state_->cancelled) {
+        state_->orphaned = true;
+        auto dropped = std::move(state_->callbacks);
+        state_->callbacks.clear();
+    }
+}
 
 StopSource& StopSource::operator=(StopSource&& other) noexcept {
     if (this != &other) {
-        Dispose();
+        Orphan();
         state_ = std::move(other.state_);
         parentLinks_ = std::move(other.parentLinks_);
     }
@@ -88,7 +106,9 @@ StopSource StopSource::CreateLinked(const std::vector<StopToken>& parents) {
     return source;
 }
 
-bool StopSource::IsCancellationRequested() const { return state_ && state_->cancelled; }
+bool StopSource::IsCancellationRequested() const {
+    return state_ && state_->cancelled;
+}
 
 void StopSource::Cancel() {
     if (state_)
@@ -112,6 +132,8 @@ void StopSource::CancelState(const std::shared_ptr<Detail::StopState>& state) {
     state->callbacks.clear();
 }
 
-void StopSource::Dispose() { parentLinks_.clear(); }
+void StopSource::Dispose() {
+    parentLinks_.clear();
+}
 
 } // namespace Platform::Async

@@ -7,6 +7,7 @@
 // - A registration is RAII; disposing one while callbacks are being dispatched is safe.
 // - A linked source is cancelled when any of its parents is, and starts cancelled if one already is.
 // - Tokens stay valid after their source is gone, and compare equal when they share a source.
+//   Once the source is destroyed uncancelled, its callbacks are dropped: they could never run.
 // Everything here runs on the main thread.
 #include <cstdint>
 #include <functional>
@@ -59,7 +60,8 @@ public:
 
 private:
     friend class StopToken;
-    StopRegistration(std::weak_ptr<Detail::StopState> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
+    StopRegistration(std::weak_ptr<Detail::StopState> state, std::uint64_t id)
+        : state_(std::move(state)), id_(id) {}
     std::weak_ptr<Detail::StopState> state_;
     std::uint64_t id_ = 0;
 };
@@ -84,6 +86,7 @@ public:
 
 private:
     static void CancelState(const std::shared_ptr<Detail::StopState>& state);
+    void Orphan();
     std::shared_ptr<Detail::StopState> state_;
     std::vector<StopRegistration> parentLinks_;
 };
