@@ -1,16 +1,16 @@
-// The desktop executable. Until the scenes exist it only knows its flags.
-#include <cstdio>
-#include <cstring>
+// The desktop executable. The game's scenes join through game/Scenes/GameScenes.h when it exists
+// (it declares Marrowfen::Stickwright::RegisterGameScenes()); until then a test scene runs.
+#include "app/App.h"
 
-#include "platform/Core/Log.h"
+#ifdef STICKWRIGHT_WITH_GAME_SCENES
+#include "game/Scenes/GameScenes.h"
+#endif
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: stickwright [--help]");
-            return 0;
-        }
-    }
-    Platform::Log::Info("[stickwright] starting");
-    return 0;
+    Stickwright::App::AppHooks hooks;
+#ifdef STICKWRIGHT_WITH_GAME_SCENES
+    hooks.registerScenes = [] { Marrowfen::Stickwright::RegisterGameScenes(); };
+#endif
+    hooks.firstScene = "Title";
+    return Stickwright::App::Run(argc, argv, hooks);
 }

@@ -1,0 +1,241 @@
+#include "platform/Render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Core/Log.h"
+#include "platform/Render/Fonts.h"
+
+namespace Platform::Render {
+
+namespace {
+
+#ifndef SW_RESOURCES_DIR
+#define SW_RESOURCES_DIR "game/Resources"
+#endif
+
+std::filesystem::path& SpritesDir() {
+    static std::filesystem::path dir = std::filesystem::path(SW_RESOURCES_DIR) / "Sprites";
+    return dir;
+}
+
+// Text textures unused for this many frames are released.
+constexpr std::uint64_t TextKeepFrames = 120;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : renderer_(renderer), window_(window), surface_(surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& t : textures_)
+        if (t.texture != nullptr)
+            SDL_DestroyTexture(t.texture);
+    SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
+    if (surface_ != nullptr)
+        SDL_FreeSurface(surface_);
+}
+
+int SdlRenderer::Width() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > TextKeepFrames) {
+            FreeTexture(it->second.id);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    SetClip(std::nullopt);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_RenderFlush(renderer_);
+    if (window_ != nullptr)
+        SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::FillRect(const Rect& pixels, Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) {
+    if (vertices.empty() || indices.empty())
+        return;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices)
+        out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    SDL_RenderGeometry(renderer_, Lookup(texture), out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> pixels) {
+    clip_ = pixels;
+    if (!pixels) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Rounded outwards at the minimum and inwards at the maximum would lose edge pixels of a
+    // viewport that sits on half pixels; rounding both ends keeps neighbouring masks seamless.
+    int x0 = static_cast<int>(std::lround(pixels->xMin()));
+    int y0 = static_cast<int>(std::lround(pixels->yMin()));
+    int x1 = static_cast<int>(std::lround(pixels->xMax()));
+    int y1 = static_cast<int>(std::lround(pixels->yMax()));
+    // SDL treats an empty clip rectangle as "no clip"; a one-pixel rectangle off the target clips everything.
+    SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+TextureId SdlRenderer::AddTexture(SDL_Texture* texture, int width, int height) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!freeIds_.empty()) {
+        TextureId id = freeIds_.back();
+        freeIds_.pop_back();
+        textures_[id - 1] = {texture, width, height};
+        return id;
+    }
+    textures_.push_back({texture, width, height});
+    return static_cast<TextureId>(textures_.size());
+}
+
+void SdlRenderer::FreeTexture(TextureId id) {
+    if (id == NoTexture || id > textures_.size())
+        return;
+    auto& entry = textures_[id - 1];
+    if (entry.texture != nullptr)
+        SDL_DestroyTexture(entry.texture);
+    entry = {};
+    freeIds_.push_back(id);
+}
+
+SDL_Texture* SdlRenderer::Lookup(TextureId id) const {
+    if (id == NoTexture || id > textures_.size())
+        return nullptr;
+    return textures_[id - 1].texture;
+}
+
+TextureId SdlRenderer::Placeholder() {
+    if (placeholder_ != NoTexture)
+        return placeholder_;
+    // Magenta and black squares: impossible to mistake for a real sprite.
+    constexpr int N = 16;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, N, N, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr)
+        return NoTexture;
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+            Uint32 px =
+                magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
+            *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4) = px;
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t == nullptr)
+        return NoTexture;
+    placeholder_ = AddTexture(t, N, N);
+    return placeholder_;
+}
+
+TextureId SdlRenderer::LoadTexture(std::string_view name) {
+    std::string key(name);
+    if (auto it = byName_.find(key); it != byName_.end())
+        return it->second;
+    TextureId id = NoTexture;
+    bool safeName = !key.empty() && key.find("..") == std::string::npos && key.front() != '/';
+    if (safeName) {
+        std::filesystem::path path = SpritesDirectory() / (key + ".png");
+        if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
+            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s))
+                id = AddTexture(t, s->w, s->h);
+            SDL_FreeSurface(s);
+        }
+    }
+    if (id == NoTexture) {
+        Log::Warning("[Render] sprite \"" + key + "\" not found in " + SpritesDirectory().string() +
+                     "; drawing a placeholder");
+        id = Placeholder();
+    }
+    byName_.emplace(std::move(key), id);
+    return id;
+}
+
+Vector2 SdlRenderer::TextureSize(TextureId texture) const {
+    if (texture == NoTexture || texture > textures_.size())
+        return {};
+    const auto& e = textures_[texture - 1];
+    return {static_cast<float>(e.width), static_cast<float>(e.height)};
+}
+
+TextureId SdlRenderer::TextTexture(std::string_view utf8, TextStyle style) {
+    if (utf8.empty())
+        return NoTexture;
+    std::string key = std::to_string(style.pixelSize) + (style.bold ? "b:" : "r:");
+    key.append(utf8);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.id;
+    }
+    auto* font = static_cast<TTF_Font*>(Fonts::Handle(style));
+    if (font == nullptr)
+        return NoTexture;
+    std::string text(utf8);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s == nullptr)
+        return NoTexture;
+    TextureId id = NoTexture;
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s))
+        id = AddTexture(t, s->w, s->h);
+    SDL_FreeSurface(s);
+    if (id != NoTexture)
+        texts_.emplace(std::move(key), TextEntry{id, frame_});
+    return id;
+}
+
+void SdlRenderer::SetSpritesDirectory(std::filesystem::path directory) {
+    SpritesDir() = std::move(directory);
+}
+
+std::filesystem::path SdlRenderer::SpritesDirectory() {
+    return SpritesDir();
+}
+
+} // namespace Platform::Render

@@ -1,0 +1,83 @@
+#pragma once
+// The IRenderer on SDL2's renderer, shared by the window and the offscreen back ends. It owns
+// the renderer, its textures (sprites by name, text lines) and the target it draws on.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Render/IRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace Platform::Render {
+
+class SdlRenderer : public IRenderer {
+public:
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int Width() const override;
+    int Height() const override;
+    void BeginFrame(Color clear) override;
+    void EndFrame() override;
+    void FillRect(const Rect& pixels, Color color) override;
+    void DrawGeometry(TextureId texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) override;
+    void SetClip(std::optional<Rect> pixels) override;
+    std::optional<Rect> Clip() const override { return clip_; }
+    TextureId LoadTexture(std::string_view name) override;
+    Vector2 TextureSize(TextureId texture) const override;
+    TextureId TextTexture(std::string_view utf8, TextStyle style) override;
+
+    // Where LoadTexture looks for "<name>.png" (game/Resources/Sprites unless set).
+    static void SetSpritesDirectory(std::filesystem::path directory);
+    static std::filesystem::path SpritesDirectory();
+
+    std::size_t TextCacheSize() const { return texts_.size(); }
+
+protected:
+    // Only the back ends' factories can name it, so only they construct.
+    struct Key {
+        explicit Key() = default;
+    };
+    // Takes ownership of the renderer and of the window or surface it draws on.
+    SdlRenderer(Key, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+    SDL_Renderer* Native() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+    SDL_Surface* Surface() const { return surface_; }
+
+private:
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    struct TextEntry {
+        TextureId id = NoTexture;
+        std::uint64_t lastUsed = 0;
+    };
+    TextureId AddTexture(SDL_Texture* texture, int width, int height);
+    void FreeTexture(TextureId id);
+    TextureId Placeholder();
+    SDL_Texture* Lookup(TextureId id) const;
+
+    SDL_Renderer* renderer_;
+    SDL_Window* window_;
+    SDL_Surface* surface_;
+    std::vector<TextureEntry> textures_;
+    std::vector<TextureId> freeIds_;
+    std::unordered_map<std::string, TextureId> byName_;
+    std::unordered_map<std::string, TextEntry> texts_;
+    TextureId placeholder_ = NoTexture;
+    std::optional<Rect> clip_;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace Platform::Render
