@@ -14,7 +14,8 @@ namespace Platform::TriGrid {
 template <class P> class TriPointSet {
 public:
     TriPointSet() = default;
-    explicit TriPointSet(std::vector<P> points) : points_(std::move(points)), members_(points_.begin(), points_.end()) {}
+    explicit TriPointSet(std::vector<P> points)
+        : points_(std::move(points)), members_(points_.begin(), points_.end()) {}
 
     const std::vector<P>& Points() const { return points_; }
     bool Contains(const P& point) const { return members_.contains(point); }
@@ -90,7 +91,9 @@ private:
         if (!IsCell(point))
             throw KeyNotFoundError("The cell " + point.ToString() + " is not in the lattice.");
         return (static_cast<std::size_t>(point.Y) * static_cast<std::size_t>(width_) +
-                static_cast<std::size_t>(point.X)) * 2 + static_cast<std::size_t>(point.I);
+                static_cast<std::size_t>(point.X)) *
+                   2 +
+               static_cast<std::size_t>(point.I);
     }
 
     int width_ = 0;

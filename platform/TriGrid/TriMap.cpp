@@ -11,7 +11,8 @@ namespace Platform::TriGrid {
 namespace {
 
 Vector2 VertexRaw(TriVertexPoint v, float width, float rowHeight) {
-    return {(static_cast<float>(v.X) + static_cast<float>(v.Y) * 0.5f) * width, static_cast<float>(v.Y) * rowHeight};
+    return {(static_cast<float>(v.X) + static_cast<float>(v.Y) * 0.5f) * width,
+            static_cast<float>(v.Y) * rowHeight};
 }
 
 // The cell whose triangle holds the raw position, in axial coordinates.
@@ -33,8 +34,12 @@ float Distance2(Vector2 a, Vector2 b) {
     return dx * dx + dy * dy;
 }
 
-float RowHeightOf(const TriMap<TriVertexPoint>&, Vector2 cellSize) { return cellSize.y * 0.75f; }
-template <class P> float RowHeightOf(const TriMap<P>&, Vector2 cellSize) { return cellSize.y; }
+float RowHeightOf(const TriMap<TriVertexPoint>&, Vector2 cellSize) {
+    return cellSize.y * 0.75f;
+}
+template <class P> float RowHeightOf(const TriMap<P>&, Vector2 cellSize) {
+    return cellSize.y;
+}
 
 } // namespace
 
@@ -77,7 +82,9 @@ template <class P> TriMap<P>& TriMap<P>::ShiftX(float dx) {
     return *this;
 }
 
-template <class P> Vector2 TriMap<P>::Position(P point) const { return ToWorld(Raw(point)); }
+template <class P> Vector2 TriMap<P>::Position(P point) const {
+    return ToWorld(Raw(point));
+}
 
 template <> Vector2 TriMap<TriVertexPoint>::Raw(TriVertexPoint point) const {
     return VertexRaw(point, cellSize_.x, RowHeightOf(*this, cellSize_));

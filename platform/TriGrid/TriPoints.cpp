@@ -2,7 +2,9 @@
 
 namespace Platform::TriGrid {
 
-std::string TriVertexPoint::ToString() const { return "(" + std::to_string(X) + ", " + std::to_string(Y) + ")"; }
+std::string TriVertexPoint::ToString() const {
+    return "(" + std::to_string(X) + ", " + std::to_string(Y) + ")";
+}
 
 std::string TriCellPoint::ToString() const {
     return "(" + std::to_string(X) + ", " + std::to_string(Y) + " | " + std::to_string(I) + ")";

@@ -44,11 +44,11 @@ struct TriEdgePoint {
 inline TriCellPoint operator+(TriCellPoint cell, TriVertexPoint offset) {
     return {cell.X + offset.X, cell.Y + offset.Y, cell.I};
 }
-inline TriVertexPoint operator+(TriVertexPoint a, TriVertexPoint b) { return {a.X + b.X, a.Y + b.Y}; }
+inline TriVertexPoint operator+(TriVertexPoint a, TriVertexPoint b) {
+    return {a.X + b.X, a.Y + b.Y};
+}
 
-// The three edges of a cell, always in this order: the one leaving a vertex towards -X along the
-// next row ("edge 0"), the one going straight along the second axis ("edge 1"), the one along X
-// ("edge 2"). Each is the cell's side of that direction.
+// A cell's sides in a fixed order: its side of direction 0, of direction 1, of direction 2.
 std::array<TriEdgePoint, 3> EdgesOf(TriCellPoint cell);
 std::array<TriVertexPoint, 3> CornersOf(TriCellPoint cell);
 std::array<TriVertexPoint, 2> EndsOf(TriEdgePoint edge);
