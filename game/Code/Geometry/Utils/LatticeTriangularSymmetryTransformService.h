@@ -1,0 +1,32 @@
+#pragma once
+// Triangle-grid symmetries computed on a working triangle board: the moves' sticks are selected
+// and the selection is rotated or mirrored about the centre of the figure.
+#include <functional>
+#include <memory>
+
+#include "game/Code/Geometry/Utils/ITriangularSymmetryTransformService.h"
+
+namespace Marrowfen::Stickwright::Features::Grid {
+class NewTriangleGridViewModel;
+}
+
+namespace Marrowfen::Stickwright::Geometry {
+
+class LatticeTriangularSymmetryTransformService final : public ITriangularSymmetryTransformService {
+public:
+    void Initialize(const Domain::Puzzle& puzzle) override;
+    std::optional<std::vector<Assets::Scripts::Domain::MoveInfo>>
+    RotateMoves(const std::vector<Assets::Scripts::Domain::MoveInfo>& moves, int degrees) override;
+    std::optional<std::vector<Assets::Scripts::Domain::MoveInfo>>
+    ReflectMoves(const std::vector<Assets::Scripts::Domain::MoveInfo>& moves) override;
+
+private:
+    std::unique_ptr<Features::Grid::NewTriangleGridViewModel> CreateWorkingBoard() const;
+    std::optional<std::vector<Assets::Scripts::Domain::MoveInfo>>
+    Transform(const std::vector<Assets::Scripts::Domain::MoveInfo>& moves,
+              const std::function<void(Features::Grid::NewTriangleGridViewModel&)>& apply);
+
+    std::optional<Domain::Puzzle> _puzzle;
+};
+
+} // namespace Marrowfen::Stickwright::Geometry

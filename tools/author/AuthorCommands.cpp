@@ -1,0 +1,441 @@
+#include "tools/author/AuthorCommands.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "game/Code/Domain/Puzzle.h"
+#include "game/Code/Domain/PuzzleJSON.h"
+#include "game/Code/Features/Board/BoardViewModel.h"
+#include "game/Code/Features/Grid/MatchstickControl.h"
+#include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
+#include "game/Code/Features/Grid/SquareGridViewModel.h"
+#include "game/Code/Features/Victory/VictoryViewModel.h"
+#include "game/Code/Geometry/Utils/ShapeStringEncoder.h"
+#include "game/Code/Geometry/Utils/SolutionFinder.h"
+#include "game/Code/Geometry/Utils/SolutionFinderEditorSettingsBlock.h"
+#include "game/Code/Geometry/Utils/SolutionRecords.h"
+#include "platform/Core/Log.h"
+#include "platform/Json/Json.h"
+
+namespace Marrowfen::Stickwright::Tools::Author {
+
+namespace fs = std::filesystem;
+using Assets::Scripts::Domain::MoveInfo;
+using Assets::Scripts::Domain::SolutionsData;
+using Domain::Puzzle;
+using Geometry::SolutionFinder;
+
+namespace {
+
+const char* const kUsage = R"(stickwright-author: check and solve shape puzzle files with the game's own code.
+
+Usage:
+  stickwright-author check FILE...
+      Loads each puzzle file as the game does and builds it on its board (an error when the
+      figure does not fit). Plays every stored template solution, and every solution of the
+      solution file beside it ("puzzle-N-sln.json") when there is one, onto a fresh board and
+      requires the game's win check to accept it. Exits 1 when any file fails.
+
+  stickwright-author solve FILE [--max-solutions N] [--max-states N] [--timeout S]
+                                [--strategy auto|template|combinatorial] [--config FILE]
+      Finds every solution, groups them by symmetry, prints each group with a drawing of the
+      figure after its first solution, and writes "puzzle-N-sln.json" beside the puzzle.
+      The limits default to the finder block of StickwrightConfig.json (--config, else the
+      game's resource, else 1000 solutions, 20000/500000/5000000 states for REMOVE/ADD/MOVE
+      and 120 seconds). A timeout of 0 means no deadline.
+
+  stickwright-author encode --grid square|triangle --width W --height H [SLOT...]
+      Prints the shape strings of the puzzle file format, as a JSON array, for the sticks
+      given as x,y,z slots (z: 0 horizontal and 1 vertical on the square grid; 0 "/", 1 "\"
+      and 2 horizontal on the triangle grid).
+
+  stickwright-author --help
+      Shows this text.
+
+The finder's log lines go to standard error.
+)";
+
+std::optional<std::string> ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The 1-based level number of "puzzle-N.json", or none.
+std::optional<int> LevelNumber(const fs::path& path) {
+    static const std::regex pattern(R"(puzzle-(\d+))");
+    std::smatch m;
+    const std::string stem = path.stem().string();
+    if (std::regex_match(stem, m, pattern))
+        return std::stoi(m[1].str());
+    return std::nullopt;
+}
+
+fs::path SolutionFilePath(const fs::path& puzzlePath) {
+    return puzzlePath.parent_path() / (puzzlePath.stem().string() + "-sln.json");
+}
+
+// The puzzle as the board screen loads it, or the reason it cannot be.
+std::optional<Puzzle> LoadPuzzle(const fs::path& path, std::string& error) {
+    const auto text = ReadText(path);
+    if (!text) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    std::string reason;
+    auto record = Domain::PuzzleJSON::Parse(*text, &reason);
+    if (!record) {
+        error = "unreadable puzzle record: " + reason;
+        return std::nullopt;
+    }
+    try {
+        return Puzzle::readFromJSON(*record, LevelNumber(path).value_or(1) - 1);
+    } catch (const std::exception& e) {
+        error = std::string("the figure does not decode: ") + e.what();
+        return std::nullopt;
+    }
+}
+
+// A board of the puzzle's grid kind, built as the board screen builds it.
+struct PlayBoard {
+    std::shared_ptr<Features::Victory::VictoryViewModel> victory;
+    std::shared_ptr<Features::Board::BoardViewModel> screen;
+    std::shared_ptr<Features::Grid::AbstractGridViewModel> board;
+    std::unique_ptr<Features::Grid::MatchstickControl> control;
+};
+
+PlayBoard BuildBoard(const std::shared_ptr<const Puzzle>& puzzle) {
+    PlayBoard b;
+    b.victory = std::make_shared<Features::Victory::VictoryViewModel>(nullptr);
+    b.screen = std::make_shared<Features::Board::BoardViewModel>(b.victory);
+    if (puzzle->ShapeMode == Puzzle::ShapeModeType::TRIANGLE)
+        b.board = std::make_shared<Features::Grid::NewTriangleGridViewModel>();
+    else
+        b.board = std::make_shared<Features::Grid::SquareGridViewModel>();
+    b.board->Construct(b.screen);
+    b.screen->gridViewModel = b.board;
+    b.control = std::make_unique<Features::Grid::MatchstickControl>();
+    b.control->Construct(b.screen);
+    b.board->Build(puzzle); // throws when the figure does not fit the board after its shift
+    return b;
+}
+
+// Plays puzzle-local moves through the move rule; true when the win check accepts the last one.
+bool PlayWins(const std::shared_ptr<const Puzzle>& puzzle, const std::vector<MoveInfo>& moves,
+              std::string& why) {
+    auto b = BuildBoard(puzzle);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const auto& m = moves[i];
+        const int col = m.x + b.board->ColShift, row = m.y + b.board->RowShift;
+        if (!b.board->IsItSafe(col, row, m.z)) {
+            why = "move " + std::to_string(i + 1) + " lies off the board";
+            return false;
+        }
+        const bool occupied = b.board->getMatchSafe(col, row, m.z) != nullptr;
+        if (occupied != m.isRemove) {
+            why = "move " + std::to_string(i + 1) +
+                  (m.isRemove ? " takes from an empty slot" : " puts on a stick");
+            return false;
+        }
+        if (i + 1 == moves.size())
+            b.victory->IsVisible.SetValue(false);
+        b.control->put(col, row, static_cast<Domain::GridPosition>(m.z));
+        if ((b.board->getMatchSafe(col, row, m.z) != nullptr) == m.isRemove) {
+            why = "move " + std::to_string(i + 1) + " was refused by the move rule";
+            return false;
+        }
+    }
+    if (moves.empty())
+        b.board->checkWinState();
+    if (!b.victory->IsVisible.Value()) {
+        why = "the win check does not accept the board";
+        return false;
+    }
+    return true;
+}
+
+std::string MovesText(const std::vector<MoveInfo>& moves) {
+    std::string text;
+    for (const auto& m : moves)
+        text += (text.empty() ? "" : " ") + SolutionFinder::Move{m.x, m.y, m.z, m.isRemove}.ToString();
+    return text.empty() ? "(no moves)" : text;
+}
+
+int Check(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    if (files.empty()) {
+        err << "check: no puzzle files given\n";
+        return 2;
+    }
+    int failures = 0;
+    for (const auto& file : files) {
+        std::vector<std::string> problems;
+        std::string error;
+        auto loaded = LoadPuzzle(file, error);
+        int played = 0;
+        if (!loaded) {
+            problems.push_back(error);
+        } else {
+            auto puzzle = std::make_shared<const Puzzle>(std::move(*loaded));
+            try {
+                BuildBoard(puzzle);
+                std::vector<std::pair<std::string, std::vector<MoveInfo>>> solutions;
+                if (puzzle->Solutions)
+                    for (std::size_t i = 0; i < puzzle->Solutions->size(); ++i) {
+                        std::vector<SolutionFinder::Move> moves;
+                        std::string reason;
+                        const std::string name = "template " + std::to_string(i);
+                        if (!SolutionFinder::TryBuildMovesFromTemplate(
+                                *puzzle, (*puzzle->Solutions)[i], puzzle->GameModeValue, moves, reason)) {
+                            problems.push_back(name + ": " + reason);
+                            continue;
+                        }
+                        std::vector<MoveInfo> infos;
+                        for (const auto& m : moves)
+                            infos.emplace_back(m.X, m.Y, m.Z, m.IsRemove);
+                        solutions.emplace_back(name, std::move(infos));
+                    }
+                if (const auto sln = ReadText(SolutionFilePath(file))) {
+                    auto data = Platform::Json::Read<SolutionsData>(*sln);
+                    if (!data) {
+                        problems.push_back("unreadable solution file: " + data.Reason());
+                    } else {
+                        for (std::size_t g = 0; g < data->groups.size(); ++g)
+                            for (std::size_t s = 0; s < data->groups[g].solutions.size(); ++s)
+                                solutions.emplace_back("group " + std::to_string(g) + " solution " +
+                                                           std::to_string(s),
+                                                       data->groups[g].solutions[s].moves);
+                    }
+                }
+                for (const auto& [name, moves] : solutions) {
+                    std::string why;
+                    if (!PlayWins(puzzle, moves, why))
+                        problems.push_back(name + " (" + MovesText(moves) + "): " + why);
+                    ++played;
+                }
+            } catch (const std::exception& e) {
+                problems.push_back(std::string("does not build on its board: ") + e.what());
+            }
+        }
+        if (problems.empty()) {
+            out << file << ": ok (" << played << " solution(s) win)\n";
+        } else {
+            ++failures;
+            for (const auto& p : problems)
+                out << file << ": error: " << p << "\n";
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+std::optional<long long> ParseNumber(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used == text.size())
+            return v;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// The figure after the moves, drawn in the shape strings of the file format.
+void Draw(std::ostream& out, const Puzzle& puzzle, const std::vector<MoveInfo>& moves) {
+    std::vector<SolutionFinder::Move> m;
+    for (const auto& i : moves)
+        m.push_back({i.x, i.y, i.z, i.isRemove});
+    const auto state = SolutionFinder::ApplyMovesToState(SolutionFinder::CreateInitialState(puzzle), m);
+    for (const auto& line :
+         Geometry::ShapeStringEncoder::EncodeShapeStrings(*state.Matches, puzzle.ShapeMode))
+        out << "    |" << line << "|\n";
+}
+
+int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> file, configPath;
+    std::optional<long long> maxSolutions, maxStates, timeout;
+    auto strategy = SolutionFinder::SearchStrategy::Auto;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--max-solutions" || a == "--max-states" || a == "--timeout") {
+            const auto v = value();
+            const auto n = v ? ParseNumber(*v) : std::nullopt;
+            if (!n || *n < 0 || *n > 2147483647) {
+                err << "solve: " << a << " needs a whole number from 0 to 2147483647\n";
+                return 2;
+            }
+            (a == "--max-solutions" ? maxSolutions : a == "--max-states" ? maxStates : timeout) = *n;
+        } else if (a == "--strategy") {
+            const auto v = value();
+            if (v && *v == "auto")
+                strategy = SolutionFinder::SearchStrategy::Auto;
+            else if (v && *v == "template")
+                strategy = SolutionFinder::SearchStrategy::Template;
+            else if (v && *v == "combinatorial")
+                strategy = SolutionFinder::SearchStrategy::Combinatorial;
+            else {
+                err << "solve: --strategy is auto, template or combinatorial\n";
+                return 2;
+            }
+        } else if (a == "--config") {
+            configPath = value();
+            if (!configPath) {
+                err << "solve: --config needs a file\n";
+                return 2;
+            }
+        } else if (!a.empty() && a[0] == '-') {
+            err << "solve: unknown option " << a << "\n";
+            return 2;
+        } else if (file) {
+            err << "solve: one puzzle file at a time\n";
+            return 2;
+        } else {
+            file = a;
+        }
+    }
+    if (!file) {
+        err << "solve: no puzzle file given\n";
+        return 2;
+    }
+    std::string error;
+    auto loaded = LoadPuzzle(*file, error);
+    if (!loaded) {
+        err << *file << ": error: " << error << "\n";
+        return 1;
+    }
+    const Puzzle& puzzle = *loaded;
+    const auto settings = Geometry::SolutionFinderEditorSettingsBlock::LoadFromConfigFile(
+        configPath.value_or(STICKWRIGHT_DEFAULT_CONFIG));
+    const int defaultStates =
+        puzzle.gameMode == Puzzle::GameMode::REMOVE ? settings.PuzzleViewerMaxStatesRemove()
+        : puzzle.gameMode == Puzzle::GameMode::ADD  ? settings.PuzzleViewerMaxStatesAdd()
+                                                    : settings.PuzzleViewerMaxStatesMove();
+    const int solutionsCap = static_cast<int>(maxSolutions.value_or(settings.PuzzleViewerMaxSolutions()));
+    const int statesCap = static_cast<int>(maxStates.value_or(defaultStates));
+    const long long seconds = timeout.value_or(settings.PuzzleViewerLevelTimeoutSeconds());
+    std::optional<SolutionFinder::TimePoint> deadline;
+    if (seconds > 0)
+        deadline = SolutionFinder::Clock::now() + std::chrono::seconds(seconds);
+
+    SolutionFinder finder;
+    const auto solutions = finder.FindAllSolutions(puzzle, solutionsCap, statesCap, deadline, strategy);
+    const auto groups = finder.GroupSolutionsBySymmetry(solutions, puzzle);
+
+    out << *file << ": " << solutions.size() << " solution(s) in " << groups.size() << " group(s), "
+        << finder.LastSearchMode() << " search\n";
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto& group = groups[g];
+        out << "group " << g + 1 << " (" << group.symmetryType << ", " << group.solutions.size()
+            << " solution(s))\n";
+        for (const auto& s : group.solutions)
+            out << "  " << MovesText(s.moves) << "\n";
+        Draw(out, puzzle, group.solutions.front().moves);
+    }
+
+    SolutionsData data;
+    data.puzzleName = puzzle.Name;
+    data.solutionsCount = static_cast<std::int32_t>(solutions.size());
+    data.groups = groups;
+    data.searchMode = finder.LastSearchMode();
+    data.isSearchModeOverride = strategy != SolutionFinder::SearchStrategy::Auto;
+    const fs::path target = SolutionFilePath(*file);
+    const fs::path temporary = target.string() + ".tmp";
+    {
+        std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
+        o << Platform::Json::Write(data) << "\n";
+        if (!o) {
+            err << target.string() << ": error: cannot write the solution file\n";
+            return 1;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        err << target.string() << ": error: cannot write the solution file: " << ec.message() << "\n";
+        return 1;
+    }
+    out << "wrote " << target.string() << "\n";
+    return 0;
+}
+
+int Encode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::optional<Puzzle::ShapeModeType> grid;
+    std::optional<long long> width, height;
+    std::vector<std::array<int, 3>> slots;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--grid" && hasValue) {
+            const std::string v = args[++i];
+            if (v == "square")
+                grid = Puzzle::ShapeModeType::SQUARE;
+            else if (v == "triangle")
+                grid = Puzzle::ShapeModeType::TRIANGLE;
+            else {
+                err << "encode: --grid is square or triangle\n";
+                return 2;
+            }
+        } else if ((a == "--width" || a == "--height") && hasValue) {
+            const auto n = ParseNumber(args[++i]);
+            if (!n || *n < 1 || *n > 64) {
+                err << "encode: " << a << " needs a number from 1 to 64\n";
+                return 2;
+            }
+            (a == "--width" ? width : height) = *n;
+        } else {
+            static const std::regex slot(R"((\d+),(\d+),(\d+))");
+            std::smatch m;
+            if (!std::regex_match(a, m, slot)) {
+                err << "encode: " << a << " is not an x,y,z slot\n";
+                return 2;
+            }
+            slots.push_back({std::stoi(m[1].str()), std::stoi(m[2].str()), std::stoi(m[3].str())});
+        }
+    }
+    if (!grid || !width || !height) {
+        err << "encode: --grid, --width and --height are needed\n";
+        return 2;
+    }
+    const int depth = *grid == Puzzle::ShapeModeType::SQUARE ? 2 : 3;
+    Domain::Array3D<bool> shape(static_cast<int>(*width), static_cast<int>(*height), depth);
+    for (const auto& [x, y, z] : slots) {
+        if (x >= *width || y >= *height || z >= depth) {
+            err << "encode: slot " << x << "," << y << "," << z << " lies outside the grid\n";
+            return 2;
+        }
+        shape.Set(x, y, z, true);
+    }
+    out << Platform::Json::Write(Geometry::ShapeStringEncoder::EncodeShapeStrings(shape, *grid)) << "\n";
+    return 0;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        (args.empty() ? err : out) << kUsage;
+        return args.empty() ? 2 : 0;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "check")
+        return Check(rest, out, err);
+    if (args[0] == "solve")
+        return Solve(rest, out, err);
+    if (args[0] == "encode")
+        return Encode(rest, out, err);
+    err << "unknown command " << args[0] << "\n" << kUsage;
+    return 2;
+}
+
+} // namespace Marrowfen::Stickwright::Tools::Author
