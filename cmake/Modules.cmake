@@ -1,13 +1,14 @@
-# sw_module(NAME [DEPS target...] [SOURCES_DIRS dir...])
+# sw_module(NAME [DEPS target...] [DIRS dir...] [EXCLUDE dir...])
 #
 # A module is the sources of one folder (recursively), built as a static library named NAME,
 # and the tests of the same path under tests/, built as the executable test_NAME and
 # registered with CTest. Modules build and test on their own, so a folder under work does
-# not stop the others from building.
+# not stop the others from building. EXCLUDE leaves out sub-folders (and their tests) that
+# another module of the same layer builds.
 set(SW_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
 function(sw_module NAME)
-  cmake_parse_arguments(M "" "" "DEPS;DIRS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;DIRS;EXCLUDE" ${ARGN})
   if(NOT M_DIRS)
     set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -19,6 +20,11 @@ function(sw_module NAME)
     file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_dir})
     file(GLOB_RECURSE _t CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${_rel}/*.cpp)
     list(APPEND _tests ${_t})
+  endforeach()
+  foreach(_ex IN LISTS M_EXCLUDE)
+    file(RELATIVE_PATH _exrel ${CMAKE_SOURCE_DIR} ${_ex})
+    list(FILTER _sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${_exrel}/")
+    list(FILTER _tests EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${_exrel}/")
   endforeach()
   if(_sources)
     add_library(${NAME} STATIC ${_sources})
