@@ -1,0 +1,126 @@
+// The navigation layer over the real window core, as a host's scope installs it.
+#include <gtest/gtest.h>
+
+#include "platform/DI/ScopeBuilder.h"
+#include "platform/DI/ServiceResolver.h"
+#include "platform/Engine/Input.h"
+#include "tests/vantelle/Runtime/Core/WindowFixture.h"
+#include "vantelle/Runtime/Core/VantelleCoreInstaller.h"
+#include "vantelle/Runtime/Navigation/INavigationService.h"
+#include "vantelle/Runtime/Navigation/NavigationService.h"
+#include "vantelle/Runtime/Navigation/ResultWindowBehaviour.h"
+
+namespace WindowTests {
+namespace {
+
+using Marrowfen::Vantelle::Navigation::INavigationService;
+using Marrowfen::Vantelle::Navigation::ModalConflictPolicy;
+using Marrowfen::Vantelle::Navigation::NavigationPushOptions;
+using Marrowfen::Vantelle::Navigation::NavigationService;
+using Marrowfen::Vantelle::Navigation::ResultWindowBehaviour;
+
+class ChoiceWindow : public ResultWindowBehaviour<std::string> {};
+
+class NavigationThroughCoreTest : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Platform::DI::ScopeBuilder builder;
+        VantelleCoreInstaller(manager, uiRoot).Install(builder);
+        resolver = builder.Build();
+        navigation = resolver->Resolve<INavigationService>();
+        holder = &SceneObject::Create("Templates");
+        holder->SetActive(false);
+    }
+    void TearDown() override {
+        navigation.reset();
+        manager->SetBackHandler(nullptr);
+        resolver->Dispose();
+        WindowFixture::TearDown();
+    }
+
+    template <class T = WindowBehaviour>
+    Ref<T> MakePrefab(const std::string& key, bool modal, bool singleInstance = false,
+                      bool transition = false) {
+        Engine::Template source{key,
+                                [=](SceneObject& root) {
+                                    auto& window = root.AddComponent<T>();
+                                    window.key = key;
+                                    window.isModal = modal;
+                                    window.isSingleInstance = singleInstance;
+                                    if (transition)
+                                        window.transitionBehaviour = root.AddComponent<ScriptedTransition>();
+                                },
+                                true};
+        auto& object = Engine::Instantiate(source, holder);
+        object.SetName(key);
+        object.SetSourceTemplate(source);
+        return Ref<T>(object.GetComponent<T>());
+    }
+
+    void PressBack() {
+        Engine::Input::PressKey(Engine::Key::Escape);
+        Frames(1);
+        Engine::Input::ReleaseKey(Engine::Key::Escape);
+        Frames(1);
+    }
+
+    std::shared_ptr<Platform::DI::ServiceResolver> resolver;
+    std::shared_ptr<INavigationService> navigation;
+    SceneObject* holder = nullptr;
+};
+
+TEST_F(NavigationThroughCoreTest, TheBackKeyPopsThroughTheNavigationService) {
+    auto screen = navigation->PushAsync<WindowBehaviour>(MakePrefab("home", false));
+    auto modal = navigation->PushAsync<WindowBehaviour>(MakePrefab("dialog", true));
+    ASSERT_TRUE(screen.IsSucceeded());
+    ASSERT_TRUE(modal.IsSucceeded());
+    EXPECT_EQ(StackOf().size(), 2u);
+
+    PressBack();
+    EXPECT_FALSE(modal.Result()->IsShown());
+    EXPECT_TRUE(screen.Result()->IsShown());
+    PressBack();
+    EXPECT_FALSE(screen.Result()->IsShown());
+    EXPECT_TRUE(StackOf().empty());
+    auto& service = static_cast<NavigationService&>(*navigation);
+    EXPECT_TRUE(service.ScreenStack().empty());
+    EXPECT_TRUE(service.ModalStack().empty());
+}
+
+TEST_F(NavigationThroughCoreTest, AResultWindowWithATransitionSettlesAfterItsHideAndIsReusedOnceSettled) {
+    auto prefab = MakePrefab<ChoiceWindow>("choice", true, true, true);
+    auto first = navigation->PushForResultAsync<ChoiceWindow, std::string>(prefab);
+    ASSERT_EQ(StackOf().size(), 1u);
+    auto window = Ref<ChoiceWindow>(dynamic_cast<ChoiceWindow*>(StackOf().front()));
+    auto* transition = window->Object().GetComponent<ScriptedTransition>();
+    transition->FinishLast();
+
+    // Hidden by the back key with its out-transition running: cancelled once the lifetime ends.
+    PressBack();
+    EXPECT_TRUE(first.IsCanceled());
+    transition->FinishLast();
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_FALSE(window->TrySetResult("late"));
+
+    // A fresh instance whose close is vetoed delivers its result and stays on the manager's stack.
+    auto second = navigation->PushForResultAsync<ChoiceWindow, std::string>(prefab);
+    ASSERT_EQ(StackOf().size(), 1u);
+    auto fresh = Ref<ChoiceWindow>(dynamic_cast<ChoiceWindow*>(StackOf().front()));
+    EXPECT_NE(fresh, window);
+    fresh->Object().GetComponent<ScriptedTransition>()->FinishLast();
+    fresh->SetCloseGuard(WindowCloseGuard([](StopToken) { return FrameTask<bool>::FromResult(false); }));
+    ASSERT_TRUE(fresh->CloseWithResultAsync("yes").IsSucceeded());
+    ASSERT_TRUE(second.IsSucceeded());
+    EXPECT_EQ(second.Result(), "yes");
+
+    // The presenter reuses the live single-instance window, which answers at once with its outcome.
+    const NavigationPushOptions allow(WindowPresentOptions::Default, ModalConflictPolicy::AllowMultiple);
+    auto again = navigation->PushForResultAsync<ChoiceWindow, std::string>(prefab, allow);
+    ASSERT_TRUE(again.IsSucceeded());
+    EXPECT_EQ(again.Result(), "yes");
+    EXPECT_EQ(StackOf().size(), 1u);
+}
+
+} // namespace
+} // namespace WindowTests
