@@ -16,9 +16,13 @@
 #include "platform/Engine/Screen.h"
 #include "platform/Input/EventSystem.h"
 #include "platform/Input/InputScript.h"
+#include "platform/Localization/LocalizationManager.h"
 #include "platform/Render/OffscreenRenderer.h"
 #include "platform/Render/SdlEventPump.h"
 #include "platform/Render/WindowRenderer.h"
+#include "platform/Services/AdMediation/MediationSdk.h"
+#include "platform/Services/AdMediation/UIAdOverlayPresenter.h"
+#include "platform/Services/GamesService/GamesPlatform.h"
 #include "platform/UI/UIRenderer.h"
 
 namespace Stickwright::App {
@@ -105,6 +109,13 @@ int Run(int argc, char** argv, const AppHooks& hooks) {
               std::to_string(renderer.Width()) + "x" + std::to_string(renderer.Height()));
     if (!o.headless)
         Audio::AudioDevice::Open();
+    if (!o.language.empty())
+        Localization::LocalizationManager::Main().SetCommandLineLanguage(o.language);
+    if (!o.userId.empty())
+        Services::GamesService::GamesPlatform::SetUserId(o.userId);
+    // Both runs draw frames, so both show the test advertisements.
+    Services::AdMediation::MediationSdk::Instance().SetPresenter(
+        std::make_shared<Services::AdMediation::UIAdOverlayPresenter>());
 
     Engine::SceneObject& events = Engine::SceneObject::Create("EventSystem");
     events.AddComponent<Input::EventSystem>();
@@ -160,6 +171,12 @@ int Run(int argc, char** argv, const AppHooks& hooks) {
     if (!o.screenshot.empty())
         shotsOk = SaveShot(offscreen.get(), o.screenshot) && shotsOk;
     Engine::Application::Quit();
+    // The objects go now, while the services they unsubscribe from still live; left to the exit
+    // they would be destroyed after those.
+    for (Engine::Scene* scene : Engine::SceneManager::GetLoadedScenes())
+        for (Engine::SceneObject* root : scene->GetRootObjects())
+            Engine::Destroy(root);
+    Engine::FrameLoop::FlushDestroyed();
     Engine::FrameLoop::ClearHooks();
     Audio::AudioDevice::Close();
     Log::Info("[stickwright] stopped after " + std::to_string(frame) + " frames");

@@ -24,6 +24,7 @@ const char* AppOptions::Usage() {
            "  --editor                 behave as the editor\n"
            "  --data-dir DIR           where saves, preferences and the log go\n"
            "  --language NAME          the language to show (e.g. English, Russian)\n"
+           "  --user-id ID             sign in to the games service as ID instead of the local profile\n"
            "  --help                   show this text\n";
 }
 
@@ -76,6 +77,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
         } else if (a == "--language") {
             if (!value(o.language))
+                return std::nullopt;
+        } else if (a == "--user-id") {
+            if (!value(o.userId))
                 return std::nullopt;
         } else {
             error = "unknown option " + a;

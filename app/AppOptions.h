@@ -19,6 +19,7 @@ struct AppOptions {
     int height = 960;
     std::string dataDir;
     std::string language;
+    std::string userId;
 
     // Nullopt, with the reason in error, for an unknown flag or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
