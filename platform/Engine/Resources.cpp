@@ -61,6 +61,11 @@ fs::path Resources::Root() {
             found = SearchUp(exe.parent_path());
         if (!found)
             found = SearchUp(fs::current_path(ec));
+#ifdef SW_BUILT_RESOURCES
+        // A build tree outside the source tree still finds the sources it was built from.
+        if (!found && fs::is_directory(SW_BUILT_RESOURCES, ec))
+            found = fs::path(SW_BUILT_RESOURCES);
+#endif
         if (!found) {
             Log::Warning("Resources: no game/Resources folder found near the executable");
             found = fs::path{};
