@@ -1,11 +1,14 @@
 #include "platform/Tweening/TweenEngine.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Platform::Tweening {
 
 TweenEngine& TweenEngine::Main() {
-    static TweenEngine engine;
+    // Never destroyed: tweens still playing when the program exits hold callbacks into objects
+    // that other statics own, and those may already be gone by the time this one would die.
+    static TweenEngine& engine = *std::make_unique<TweenEngine>().release();
     return engine;
 }
 
