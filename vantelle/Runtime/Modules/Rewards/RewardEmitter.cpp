@@ -48,12 +48,13 @@ float Jitter(float range) {
 }
 
 // One projectile in flight. Completion, kill and cancellation may each try to end it; the first
-// one to flip the flag wins.
+// one to flip the flag wins. The sequence's callbacks own it, so it only watches the sequence: a
+// dropped sequence then frees the flight, and the unsettled source frees its waiters.
 struct Flight {
     Ref<SceneObject> projectile;
     std::string key;
     Platform::Async::FrameTaskSource<> source;
-    Tw::TweenSequence sequence;
+    std::weak_ptr<Tw::Detail::TweenCore> sequence;
     Platform::Async::StopRegistration registration;
     std::atomic<int> settled{0};
     std::shared_ptr<IRewardProjectileArrivalSink> sink;
@@ -70,8 +71,8 @@ struct Flight {
     void Cancel(const StopToken& token) {
         if (settled.exchange(1) != 0)
             return;
-        if (sequence.IsActive())
-            sequence.Kill();
+        if (auto core = sequence.lock(); core && core->IsActive())
+            Tw::TweenHandle(core).Kill();
         registration.Dispose();
         DestroyObject(projectile);
         source.TrySetCanceled(token);
@@ -89,7 +90,8 @@ FrameTask<> EmitProjectile(const std::shared_ptr<const Parts>& parts, const Plat
     flight->key = key;
     flight->sink = parts->arrivalSink;
     const float jitter = Jitter(config.SideJitter());
-    auto& sequence = flight->sequence;
+    Tw::TweenSequence sequence;
+    flight->sequence = sequence.CorePtr();
     if (delay > 0)
         sequence.AppendInterval(delay);
     auto* rect = spawned->GetUIRect();
@@ -109,26 +111,20 @@ FrameTask<> EmitProjectile(const std::shared_ptr<const Parts>& parts, const Plat
         sequence.Append(Tw::MoveTo(transform, riseEnd, config.RiseDuration()).SetEase(config.RiseEase()));
         sequence.Append(Tw::MoveTo(transform, target, config.FlyDuration()).SetEase(config.FlyEase()));
     }
-    std::weak_ptr<Flight> weak = flight;
     sequence.SetUpdate(config.UseUnscaledTime())
         .SetLink(*spawned)
-        .OnComplete([weak] {
-            if (auto f = weak.lock())
-                f->Settle(true);
-        })
-        .OnKill([weak] {
-            if (auto f = weak.lock())
-                f->Settle(false);
-        });
+        .OnComplete([flight] { flight->Settle(true); })
+        .OnKill([flight] { flight->Settle(false); });
     if (token.CanBeCanceled()) {
-        auto registration = token.Register([flight, token] { flight->Cancel(token); });
+        std::weak_ptr<Flight> weak = flight;
+        auto registration = token.Register([weak, token] {
+            if (auto f = weak.lock())
+                f->Cancel(token);
+        });
         if (flight->settled.load() == 0)
             flight->registration = std::move(registration);
     }
-    auto task = flight->source.Task();
-    // The flight lives until it settles: the task's completion drops this last owner.
-    task.OnCompleted([flight] {});
-    return task;
+    return flight->source.Task();
 }
 
 FrameTask<> EmitEntry(std::shared_ptr<const Parts> parts, RewardEntry entry, Vector3 from, StopToken token) {
