@@ -78,7 +78,14 @@ FrameTask<ShopActionResult> ShopActionController::RunAttempt(std::shared_ptr<Cor
     ShopActionOutcome outcome;
     bool hasOutcome = false;
     try {
-        outcome = co_await core->executor->ExecuteAsync(attempt, linked.Token());
+        FrameTask<ShopActionOutcome> pending;
+        {
+            // A copy, so a Dispose from inside the call cannot free the executor under it; scoped,
+            // so the waiting frame does not keep the executor alive after Dispose lets go.
+            std::shared_ptr<IShopActionExecutor> executor = core->executor;
+            pending = executor->ExecuteAsync(attempt, linked.Token());
+        }
+        outcome = co_await pending;
         hasOutcome = true;
     } catch (const Platform::Async::OperationCancelledError&) {
         outcome = ShopActionOutcome::Canceled();
@@ -118,6 +125,9 @@ void ShopActionController::Dispose() {
     activeByOffer_.clear();
     lastByOffer_.clear();
     lifetimeCancellation_.Dispose();
+    // Waiting pipelines hold the core; an executor that ignores cancellation keeps their frames
+    // in its unsettled sources, so the core must let go of it for them to be freed.
+    core_->executor.reset();
 }
 
 } // namespace Marrowfen::Vantelle::Modules::Shop
