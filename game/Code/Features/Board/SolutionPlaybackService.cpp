@@ -367,7 +367,11 @@ Platform::Async::FrameTask<> SolutionPlaybackService::PlaybackRoutine(GridState 
             if (TryAnimateMovePair(removal, addition, settings, timing)) {
                 auto tween =
                     _activeMoveTween ? _activeMoveTween->Handle() : Platform::Tweening::TweenHandle();
-                co_await Platform::Async::WaitUntil([tween] { return !tween.IsActive(); },
+                // Named, not a temporary in the co_await: GCC 12 places a capturing lambda
+                // temporary there in two frame slots and destroys both, which drops the handle's
+                // count once too often and frees the sequence while the poll still holds it.
+                std::function<bool()> flightEnded = [tween] { return !tween.IsActive(); };
+                co_await Platform::Async::WaitUntil(std::move(flightEnded),
                                                     Platform::Async::FramePhase::Update, token);
                 _activeMoveTween.reset();
             } else {
