@@ -5,6 +5,7 @@
 #include "game/Code/Core/GameLifetimeScope.h"
 #include "game/Code/Core/InitGameLifetimeScope.h"
 #include "game/Code/Core/SafeAreaPanel.h"
+#include "game/Code/Features/Board/BoardDebugView.h"
 #include "game/Code/Features/Board/FillScreen.h"
 #include "game/Scenes/BoardCameraFit.h"
 #include "game/Scenes/BoardTemplates.h"
@@ -211,6 +212,56 @@ Features::Solution::SolutionView& BuildSolution(PoolKit::PoolManagerInst& pool, 
     return view;
 }
 
+// The developers' panel: plain labelled buttons in a column at the left edge, and the texts of the
+// chosen solution and the live shape count. It hides itself outside the editor.
+Features::Board::BoardDebugView& BuildDebugPanel(SceneObject& canvas) {
+    SceneObject& panel = Rect("BoardDebugPanel", canvas, {0, 0.5f}, {190, 40}, {360, 1180});
+    auto& view = panel.AddComponent<Features::Board::BoardDebugView>();
+    float y = 560;
+    auto button = [&panel, &y](const char* name, const char* label) {
+        SceneObject& object = Rect(name, panel, {0.5f, 0.5f}, {0, y}, {340, 80});
+        AddSlicedImage(object, "panel", 24);
+        SceneObject& caption = Fill("Text", object, 8);
+        AddText(caption, label, 30, Palette::Ink, true).raycastTarget = false;
+        y -= 90;
+        return Ref<UI::Button>(object.AddComponent<UI::Button>());
+    };
+    auto text = [&panel, &y](const char* name) {
+        SceneObject& object = Rect(name, panel, {0.5f, 0.5f}, {0, y}, {340, 60});
+        UI::Text& t = AddText(object, "", 28, Palette::Cream);
+        t.raycastTarget = false;
+        y -= 60;
+        return Ref<UI::Text>(t);
+    };
+    view.showSolutionButton = button("ShowSolutionButton", Features::Board::BoardDebugView::ShowSolutionText);
+    view.highlightNextSolutionButton = button("NextSolutionButton", "Next Solution");
+    view.highlightPrevSolutionButton = button("PrevSolutionButton", "Prev Solution");
+    view.nextSymmetricVariantButton = button("NextVariantButton", "Next Variant");
+    view.highlightShapeBoundsButton = button("ShapeBoundsButton", "Shape Bounds");
+    view.showFinalSolution = button("FinalSolutionButton", "Final Solution");
+    view.rewriteTemplateSolutionButton = button("RewriteTemplateButton", "Rewrite Template");
+    view.debugButton = button("DebugButton", "Log State");
+    view.prevLevelButton = button("PrevLevelButton", "Prev Level");
+    view.nextLevelButton = button("NextLevelButton", "Next Level");
+    view.solutionText = text("SolutionText");
+    view.solutionGroupText = text("SolutionGroupText");
+    view.indexInGroupText = text("IndexInGroupText");
+    view.shapesCountText = text("ShapesCountText");
+    // While a preview plays, a clear screen-wide button takes the taps meant for the board.
+    view.solutionPreviewOverlayPrefab = {"SolutionPreviewOverlay",
+                                         [](SceneObject& root) {
+                                             auto* rect = root.GetUIRect();
+                                             rect->SetAnchors({0, 0}, {1, 1});
+                                             rect->SetAnchoredPosition({0, 0});
+                                             rect->SetSizeDelta({0, 0});
+                                             auto& image = AddImage(root, "white", Color(0, 0, 0, 0));
+                                             image.raycastTarget = true;
+                                             root.AddComponent<UI::Button>();
+                                         },
+                                         true};
+    return view;
+}
+
 } // namespace
 
 void BoardScene::Build(Platform::Engine::Scene&) {
@@ -294,6 +345,7 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
     auto& brief = BuildBrief(overlays);
     auto& pause = BuildPause(overlays);
     auto& victory = BuildVictory(overlays);
+    auto& debugPanel = BuildDebugPanel(safeArea);
 
     SceneObject& scopeObject = SceneObject::Create("BoardLifetimeScope");
     auto& scope = scopeObject.AddComponent<Core::BoardLifetimeScope>();
@@ -309,6 +361,7 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
     scope.victoryView = Ref<Features::Victory::VictoryView>(victory);
     scope.gridView = Ref<Features::Grid::AbstractGridView>(grid);
     scope.matchstickControl = Ref<Features::Grid::MatchstickControl>(control);
+    scope.boardDebugView = Ref<Features::Board::BoardDebugView>(debugPanel);
 }
 
 void BoardScene::Register() {

@@ -35,20 +35,14 @@ public:
 
     // Bases 0 <= X < width and 0 <= Y < height, both triangles of each.
     static TriCellLattice Rectangle(int width, int height) {
-        if (width < 0)
-            throw ArgumentOutOfRangeError("width", "Width must not be negative");
-        if (height < 0)
-            throw ArgumentOutOfRangeError("height", "Height must not be negative");
-        TriCellLattice lattice;
-        lattice.width_ = width;
-        lattice.height_ = height;
-        lattice.values_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2);
-        lattice.points_.reserve(lattice.values_.size());
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int i = 0; i < 2; ++i)
-                    lattice.points_.push_back({x, y, i});
-        return lattice;
+        return Make(width, std::vector<int>(height < 0 ? 0 : static_cast<std::size_t>(height)), height);
+    }
+
+    // Bases offsets[Y] <= X < offsets[Y] + width for 0 <= Y < offsets.size(). Axial rows lean half
+    // a cell per row, so offsets that step back every second row make a rectangle on screen.
+    static TriCellLattice RowOffsetRectangle(int width, std::vector<int> offsets) {
+        const int height = static_cast<int>(offsets.size());
+        return Make(width, std::move(offsets), height);
     }
 
     int Width() const { return width_; }
@@ -59,7 +53,8 @@ public:
     // Membership goes by the base alone: callers name a base's slots with an index that need not
     // be a triangle index, and every slot of a contained base belongs to the lattice.
     bool Contains(TriCellPoint point) const {
-        return point.X >= 0 && point.X < width_ && point.Y >= 0 && point.Y < height_;
+        return point.Y >= 0 && point.Y < height_ && point.X >= Offset(point.Y) &&
+               point.X < Offset(point.Y) + width_;
     }
     bool IsCell(TriCellPoint point) const { return Contains(point) && (point.I == 0 || point.I == 1); }
 
@@ -87,17 +82,38 @@ public:
     }
 
 private:
+    static TriCellLattice Make(int width, std::vector<int> offsets, int height) {
+        if (width < 0)
+            throw ArgumentOutOfRangeError("width", "Width must not be negative");
+        if (height < 0)
+            throw ArgumentOutOfRangeError("height", "Height must not be negative");
+        TriCellLattice lattice;
+        lattice.width_ = width;
+        lattice.height_ = height;
+        lattice.offsets_ = std::move(offsets);
+        lattice.values_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 2);
+        lattice.points_.reserve(lattice.values_.size());
+        for (int y = 0; y < height; ++y)
+            for (int x = lattice.Offset(y); x < lattice.Offset(y) + width; ++x)
+                for (int i = 0; i < 2; ++i)
+                    lattice.points_.push_back({x, y, i});
+        return lattice;
+    }
+
+    int Offset(int y) const { return offsets_[static_cast<std::size_t>(y)]; }
+
     std::size_t Index(TriCellPoint point) const {
         if (!IsCell(point))
             throw KeyNotFoundError("The cell " + point.ToString() + " is not in the lattice.");
         return (static_cast<std::size_t>(point.Y) * static_cast<std::size_t>(width_) +
-                static_cast<std::size_t>(point.X)) *
+                static_cast<std::size_t>(point.X - Offset(point.Y))) *
                    2 +
                static_cast<std::size_t>(point.I);
     }
 
     int width_ = 0;
     int height_ = 0;
+    std::vector<int> offsets_;
     std::vector<T> values_;
     std::vector<TriCellPoint> points_;
 };

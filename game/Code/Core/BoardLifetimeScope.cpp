@@ -4,8 +4,11 @@
 #include "game/Code/Core/BoardEntryPoint.h"
 #include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Core/Navigation/INavigationService.h"
+#include "game/Code/Core/StickwrightConfig.h"
 #include "game/Code/Features/Board/BoardDataModel.h"
+#include "game/Code/Features/Board/BoardDebugViewModel.h"
 #include "game/Code/Features/Board/BoardLevelFlow.h"
+#include "game/Code/Features/Board/SolutionPlaybackService.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 #include "game/Code/Features/Grid/NumbersGridViewModel.h"
@@ -75,6 +78,15 @@ void BoardLifetimeScope::Configure(Platform::DI::ScopeBuilder& builder) {
         return std::make_shared<Board::BoardDataModel>(r.Resolve<GameDataModel>());
     });
 
+    builder.Register<Board::SolutionPlaybackService>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        return std::make_shared<Board::SolutionPlaybackService>(r.Resolve<Board::BoardViewModel>());
+    });
+    builder.Register<Board::BoardDebugViewModel>(ServiceLifetime::Scoped, [](ServiceResolver& r) {
+        return std::make_shared<Board::BoardDebugViewModel>(
+            r.Resolve<Board::BoardDataModel>(), r.Resolve<Board::BoardViewModel>(),
+            r.Resolve<GameDataModel>(), r.Resolve<StickwrightConfig>());
+    });
+
     RegisterBoard<Grid::SquareGridViewModel>(builder);
     RegisterBoard<Assets::Scripts::Geometry::Triangle::TriangleGridViewModel>(builder);
     RegisterBoard<Grid::NewTriangleGridViewModel>(builder);
@@ -88,6 +100,7 @@ void BoardLifetimeScope::Configure(Platform::DI::ScopeBuilder& builder) {
     RegisterView(builder, victoryView);
     RegisterView(builder, gridView);
     RegisterView(builder, matchstickControl);
+    RegisterView(builder, boardDebugView);
 
     builder.RegisterEntryPoint<BoardEntryPoint>();
 
@@ -99,6 +112,7 @@ void BoardLifetimeScope::Configure(Platform::DI::ScopeBuilder& builder) {
         InjectView(resolver, briefView);
         InjectView(resolver, solutionView);
         InjectView(resolver, victoryView);
+        InjectView(resolver, boardDebugView);
         if (matchstickControl)
             matchstickControl->Construct(resolver.Resolve<Board::BoardViewModel>());
     });

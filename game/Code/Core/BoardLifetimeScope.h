@@ -1,6 +1,7 @@
 #pragma once
 // The scope of the scene "Board": the board screen's and overlays' view models, the puzzle
 // loader, a fresh board view model per puzzle, the scene's views, and its entry point.
+#include "game/Code/Features/Board/BoardDebugView.h"
 #include "game/Code/Features/Board/BoardObsoleteView.h"
 #include "game/Code/Features/Board/BoardView.h"
 #include "game/Code/Features/Brief/BriefView.h"
@@ -25,6 +26,7 @@ public:
     Platform::Engine::Ref<Features::Victory::VictoryView> victoryView;
     Platform::Engine::Ref<Features::Grid::AbstractGridView> gridView;
     Platform::Engine::Ref<Features::Grid::MatchstickControl> matchstickControl;
+    Platform::Engine::Ref<Features::Board::BoardDebugView> boardDebugView;
 
 protected:
     void Configure(Platform::DI::ScopeBuilder& builder) override;

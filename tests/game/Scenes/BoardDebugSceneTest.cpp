@@ -3,12 +3,14 @@
 // a preview is shown.
 #include "tests/game/Scenes/BoardSceneFixture.h"
 
+#include "game/Code/Core/BoardLifetimeScope.h"
 #include "game/Code/Features/Board/BoardDataModel.h"
 #include "game/Code/Features/Board/BoardDebugView.h"
 #include "game/Code/Features/Board/BoardDebugViewModel.h"
 #include "game/Code/Features/Board/SolutionPlaybackService.h"
 #include "game/Code/Features/Grid/AbstractGridView.h"
 #include "game/Code/Features/Grid/MatchstickView.h"
+#include "platform/Engine/Application.h"
 #include "platform/UI/Button.h"
 #include "platform/UI/Canvas.h"
 
@@ -136,6 +138,55 @@ TEST_F(BoardDebugSceneTest, ThePanelIsLockedWhileAPreviewIsShown) {
     EXPECT_FALSE(playback->IsPreviewActive());
     EXPECT_EQ(label->text(), BoardDebugView::ShowSolutionText);
     EXPECT_TRUE(view->highlightNextSolutionButton->interactable);
+}
+
+// The scene's own panel, wired by the board scope.
+class BoardDebugPanelSceneTest : public BoardSceneFixture {
+protected:
+    void TearDown() override {
+        Platform::Engine::Application::SetEditor(false);
+        BoardSceneFixture::TearDown();
+    }
+    void Load(bool editor, bool enabled) {
+        Platform::Engine::Application::SetEditor(editor);
+        services_.config->GameEditorSettings.enableBoardDebug = enabled;
+        services_.config->GameEditorSettings.overrideBoardStartLevelInEditor = false;
+        WriteResource("puzzles/puzzle-1",
+                      R"({"gameMode":"MOVE","gameModeValue":1,"gameShapeValue":1,"shapeMode":"SQUARE",)"
+                      R"("shapeWidth":3,"shapeHeight":2,"shape":["--","|||","--"]})");
+        LoadBoard(Core::ModeSelectorType::Shapes, 0);
+        panel = FindObjectOfType<Core::BoardLifetimeScope>(true)->boardDebugView.Get();
+    }
+    BoardDebugView* panel = nullptr;
+};
+
+TEST_F(BoardDebugPanelSceneTest, ThePanelHidesOutsideTheEditorOrWithoutTheSwitch) {
+    for (const auto& [editor, enabled] : {std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(editor);
+        Load(editor, enabled);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->Object().ActiveSelf());
+        EXPECT_TRUE(Resolve<BoardDebugViewModel>());
+        EXPECT_EQ(Resolve<SolutionPlaybackService>(), Resolve<SolutionPlaybackService>()) << "one per scope";
+    }
+}
+
+TEST_F(BoardDebugPanelSceneTest, InTheEditorThePanelShowsAndFollowsTheScopesPlayback) {
+    Load(true, true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->Object().ActiveSelf());
+    ASSERT_TRUE(panel->showSolutionButton && panel->highlightNextSolutionButton && panel->shapesCountText);
+    auto playback = Resolve<SolutionPlaybackService>();
+    ASSERT_TRUE(flow->gridViewModel) << "the board is up";
+    ASSERT_TRUE(playback->PlaySolutionPreview(GridState(std::nullopt, {{0, 0, 0, true}}), {}));
+    const auto* label = panel->showSolutionButton->GetComponentInChildren<Platform::UI::Text>(true);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), BoardDebugView::BackToBoardText);
+    EXPECT_FALSE(panel->highlightNextSolutionButton->interactable);
+    ASSERT_TRUE(playback->PreviewOverlay());
+    playback->PreviewOverlay()->GetComponent<Platform::UI::Button>()->onClick.Raise();
+    EXPECT_FALSE(playback->IsPreviewActive());
+    EXPECT_EQ(label->text(), BoardDebugView::ShowSolutionText);
 }
 
 } // namespace BoardSceneTests

@@ -2,6 +2,9 @@
 // rebinding, stick sizing and selection, triangle cells, and the drawn solution.
 #include "tests/game/Scenes/BoardSceneFixture.h"
 
+#include <map>
+#include <tuple>
+
 #include "game/Code/Domain/Puzzle.h"
 #include "game/Code/Features/Board/BoardDataModel.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
@@ -124,6 +127,40 @@ TEST_F(BoardGridViewTest, AStickSpansItsLengthFromItsOrigin) {
         view.setWidth(c.length);
         EXPECT_FLOAT_EQ(body.GetTransform().LocalScale().x, c.scale);
         EXPECT_FLOAT_EQ(body.GetTransform().LocalPosition().x, c.length / 2);
+    }
+}
+
+// Pooled stick objects come back under the pool with the board's scale baked in; a second board
+// drawn from them must look exactly like the first.
+TEST_F(BoardGridViewTest, ASecondBoardDrawsItsSticksLikeTheFirst) {
+    auto drawn = [this] {
+        std::map<std::tuple<int, int, int>, Platform::Engine::Rect> bounds;
+        for (const auto& [slot, stick] : flow->gridViewModel->Matches) {
+            EXPECT_TRUE(stick->sceneObject);
+            if (!stick->sceneObject)
+                continue;
+            const auto* sprite =
+                stick->sceneObject->GetChild(0)->GetComponent<Platform::Render::SpriteRenderer>();
+            bounds[{slot.column, slot.row, static_cast<int>(slot.position)}] = sprite->WorldBounds();
+        }
+        return bounds;
+    };
+    const auto first = drawn();
+    ASSERT_EQ(first.size(), 7u);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        flow->Restart();
+        Step();
+        const auto again = drawn();
+        ASSERT_EQ(again.size(), first.size());
+        for (const auto& [slot, b] : first) {
+            ASSERT_TRUE(again.contains(slot));
+            const auto& a = again.at(slot);
+            EXPECT_NEAR(a.xMin(), b.xMin(), 0.5f);
+            EXPECT_NEAR(a.xMax(), b.xMax(), 0.5f);
+            EXPECT_NEAR(a.yMin(), b.yMin(), 0.5f);
+            EXPECT_NEAR(a.yMax(), b.yMax(), 0.5f);
+        }
     }
 }
 

@@ -51,6 +51,30 @@ TEST(TriLattice, MembershipGoesByBaseForEveryIndex) {
     EXPECT_FALSE(lattice.Contains({-1, 3, 2}));
 }
 
+TEST(TriLattice, RowOffsetRectangleStartsEachRowAtItsOffset) {
+    auto lattice = TriCellLattice<int>::RowOffsetRectangle(2, {1, 0, -1});
+    EXPECT_EQ(lattice.Width(), 2);
+    EXPECT_EQ(lattice.Height(), 3);
+    const std::vector<TriCellPoint> expected{{1, 0, 0},  {1, 0, 1},  {2, 0, 0}, {2, 0, 1},
+                                             {0, 1, 0},  {0, 1, 1},  {1, 1, 0}, {1, 1, 1},
+                                             {-1, 2, 0}, {-1, 2, 1}, {0, 2, 0}, {0, 2, 1}};
+    EXPECT_EQ(lattice.Points(), expected);
+    for (const auto& p : expected)
+        EXPECT_TRUE(lattice.Contains({p.X, p.Y, 2}));
+    EXPECT_FALSE(lattice.Contains({0, 0, 0}));
+    EXPECT_FALSE(lattice.Contains({3, 0, 0}));
+    EXPECT_FALSE(lattice.Contains({1, 2, 0}));
+    EXPECT_FALSE(lattice.Contains({0, 3, 0}));
+    int n = 0;
+    for (const auto& p : expected)
+        lattice[p] = ++n;
+    n = 0;
+    for (const auto& p : expected)
+        EXPECT_EQ(lattice[p], ++n) << p.ToString();
+    EXPECT_THROW(lattice[TriCellPoint({0, 0, 0})], Platform::KeyNotFoundError);
+    EXPECT_THROW(TriCellLattice<int>::RowOffsetRectangle(-1, {0}), Platform::ArgumentOutOfRangeError);
+}
+
 TEST(TriLattice, CellsShareEdgesWithTheirNeighbours) {
     // Triangle 1 of a base and triangle 0 of the same base share the edge along the second axis;
     // triangle 0 and triangle 1 of the next base along X share their edge 0.

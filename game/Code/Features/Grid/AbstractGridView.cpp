@@ -116,7 +116,10 @@ AbstractGridView::SceneObject& AbstractGridView::SpawnAndSet(const std::string& 
     }
     if (object == nullptr)
         object = &SceneObject::Create(name);
+    // A pooled copy went back to the pool keeping its world scale, so it would come out with the
+    // previous board's scale on top of its new parent's.
     object->GetTransform().SetParent(&parent.GetTransform(), false);
+    object->GetTransform().SetLocalScale(Vector3::One());
     object->GetTransform().SetLocalPosition({x, y, z});
     return *object;
 }

@@ -1,5 +1,6 @@
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -32,7 +33,12 @@ void NewTriangleGridViewModel::BuildBoard(std::shared_ptr<const Puzzle> puzzle) 
 
     const GridSize size = TriangleGridSizes::Get(*puzzle);
     const float s = Scale();
-    grid1 = CellLattice::Rectangle(size.Col + 1, size.Row);
+    // Each row starts where the row's first slot lies, so the lattice is the screen rectangle the
+    // slots cover rather than a band leaning half a cell per row.
+    std::vector<std::int32_t> rowStarts;
+    for (std::int32_t r = 0; r < size.Row; ++r)
+        rowStarts.push_back(TriCellPointUtils::From(0, r, Position::Horizontal_Left).X);
+    grid1 = CellLattice::RowOffsetRectangle(size.Col + 1, std::move(rowStarts));
     const Vector2 cell{cellDimensions.x * s, cellDimensions.y * s};
     map1.emplace(cell);
     map1->WithWindow(ScreenRect).AlignMiddleCenter(grid1->Points()).ReflectAboutX();
@@ -41,6 +47,22 @@ void NewTriangleGridViewModel::BuildBoard(std::shared_ptr<const Puzzle> puzzle) 
     // Edges share the cells' frame here, so the edge map needs no shift of its own along X.
     edgeMap.emplace(cell);
     edgeMap->WithWindow(ScreenRect).AlignMiddleCenter(grid1->EdgeLattice().Points()).ReflectAboutX();
+    // The lattice reaches half a cell further right than the slots do; all three maps move together
+    // so that the slots, not the lattice, sit in the middle of the screen.
+    float minX = 0, maxX = 0;
+    for (std::int32_t c = 0; c < size.Col; ++c)
+        for (std::int32_t r = 0; r < size.Row; ++r)
+            for (std::int32_t p = 0; p < 3; ++p) {
+                const auto position = static_cast<Position>(p);
+                const float x =
+                    edgeMap->Position(GetEdgePoint(TriCellPointUtils::From(c, r, position), position)).x;
+                minX = (c | r | p) == 0 ? x : std::min(minX, x);
+                maxX = (c | r | p) == 0 ? x : std::max(maxX, x);
+            }
+    const float dx = ScreenRect.Center().x - (minX + maxX) / 2;
+    map1->ShiftX(dx);
+    vertexMap->ShiftX(dx);
+    edgeMap->ShiftX(dx);
     OnBoardReady.Raise();
 
     _pos = 3;
@@ -123,7 +145,11 @@ void NewTriangleGridViewModel::OnGridRightClick(float x, float y) {
 }
 
 bool NewTriangleGridViewModel::isInsideGrid(std::int32_t column, std::int32_t row, Position position) const {
-    return grid1 && grid1->Contains({column, row, static_cast<std::int32_t>(position)});
+    // The slot's column counts from its row's start, where the lattice's row begins.
+    if (!grid1)
+        return false;
+    const TriCellPoint base = TriCellPointUtils::From(column, row, Position::Horizontal_Left);
+    return grid1->Contains({base.X, base.Y, static_cast<std::int32_t>(position)});
 }
 
 AbstractGridViewModel::MatchPtr NewTriangleGridViewModel::CreateMatch(std::int32_t column, std::int32_t row,

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 #include "game/Code/Features/Grid/TriCellPointUtils.h"
@@ -144,6 +146,48 @@ TEST_F(TriangleBoard, EverySlotIsDrawnOnItsOwnEdgeAndClickedBack) {
                     EXPECT_EQ(*target, expected);
                 }
             }
+}
+
+// The slots lie in a screen rectangle (odd rows half a stick left); the drawn cells must cover
+// that rectangle, not a band leaning along the rows, and both must sit in the middle of the screen.
+TEST_F(TriangleBoard, TheCellsAndTheSlotsShareAScreenRectangleInTheMiddle) {
+    auto board = BuildBig7();
+    const float w = 112.5f * board->Scale();
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 9; ++r)
+            for (int z = 0; z < 3; ++z) {
+                const auto pos = static_cast<GridPosition>(z);
+                const auto at =
+                    board->GetEdgePosition(board->GetEdgePoint(TriCellPointUtils::From(c, r, pos), pos));
+                minX = std::min(minX, at.x);
+                maxX = std::max(maxX, at.x);
+                minY = std::min(minY, at.y);
+                maxY = std::max(maxY, at.y);
+            }
+    EXPECT_NEAR((minX + maxX) / 2, 0, 0.5f) << "the slots are centred across the screen";
+    EXPECT_NEAR((minY + maxY) / 2, 0, w / 2) << "and down it";
+
+    std::map<int, std::pair<float, float>> rows;
+    float cellsMin = 1e9f, cellsMax = -1e9f;
+    for (const TriCellPoint& p : board->Grid()->Points()) {
+        const float x = board->Map()->Position(p).x;
+        auto [it, added] = rows.try_emplace(p.Y, x, x);
+        it->second = {std::min(it->second.first, x), std::max(it->second.second, x)};
+        cellsMin = std::min(cellsMin, x);
+        cellsMax = std::max(cellsMax, x);
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    for (const auto& [row, span] : rows) {
+        SCOPED_TRACE(row);
+        // Rows alternate by half a cell, as the slots do; none drifts further.
+        EXPECT_NEAR(span.first, rows.at(0).first, w / 2 + 0.01f);
+        EXPECT_NEAR(span.second, rows.at(0).second, w / 2 + 0.01f);
+    }
+    // The lattice has one column more than the board, on its right.
+    EXPECT_NEAR((cellsMin + cellsMax) / 2, 0, w) << "the cells lie around the slots";
+    EXPECT_LE(cellsMin, minX + w / 2);
+    EXPECT_GE(cellsMax, maxX - w / 2);
 }
 
 TEST_F(TriangleBoard, ClicksGoThroughTheMoveRuleAndRightClicksSelect) {
