@@ -158,28 +158,29 @@ std::vector<std::string> PersistentDataPathSolver::ComputeExternal() {
     return list;
 }
 
-const std::vector<std::string>& PersistentDataPathSolver::persistentDataPathsInternal() {
+namespace {
+
+// Off a device there is one path, the default; on one, the list is worked out once and kept.
+template <class Compute>
+const std::vector<std::string>& CachedPaths(std::optional<std::vector<std::string>>& cache, Compute compute) {
     static thread_local std::vector<std::string> uncached;
     if (!OnDevice()) {
         uncached = {Env().defaultDataPath};
         return uncached;
     }
-    auto& state = Shared();
-    if (!state.internal)
-        state.internal = ComputeInternal();
-    return *state.internal;
+    if (!cache)
+        cache = compute();
+    return *cache;
+}
+
+} // namespace
+
+const std::vector<std::string>& PersistentDataPathSolver::persistentDataPathsInternal() {
+    return CachedPaths(Shared().internal, [] { return ComputeInternal(); });
 }
 
 const std::vector<std::string>& PersistentDataPathSolver::persistentDataPathsExternal() {
-    static thread_local std::vector<std::string> uncached;
-    if (!OnDevice()) {
-        uncached = {Env().defaultDataPath};
-        return uncached;
-    }
-    auto& state = Shared();
-    if (!state.external)
-        state.external = ComputeExternal();
-    return *state.external;
+    return CachedPaths(Shared().external, [] { return ComputeExternal(); });
 }
 
 const std::vector<std::string>& PersistentDataPathSolver::persistentDataPaths() {

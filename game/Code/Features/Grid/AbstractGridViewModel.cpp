@@ -6,6 +6,7 @@
 #include "game/Code/Features/Grid/GridViewModelDataProvider.h"
 #include "game/Code/Features/Grid/IBoardSceneRoot.h"
 #include "game/Code/Features/Grid/MatchSize.h"
+#include "game/Code/Features/Grid/MatchstickControl.h"
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 #include "game/Code/Geometry/Triangle/HexagonShapeCalculator.h"
 #include "platform/Core/Errors.h"
@@ -352,6 +353,19 @@ void AbstractGridViewModel::RotateSelectedClockwise(int) {
 
 void AbstractGridViewModel::ReflectSelectedVertical() {
     throw Platform::NotImplementedError();
+}
+
+void AbstractGridViewModel::PutThroughSceneRoot(std::int32_t column, std::int32_t row, Position position) {
+    auto* root = IBoardSceneRoot::Instance();
+    if (root == nullptr || root->matchstickControl() == nullptr)
+        return;
+    root->matchstickControl()->put(column, row, position);
+}
+
+void AbstractGridViewModel::ToggleSelectionAt(const GridSlot& slot) const {
+    // The stick view follows isSelected.
+    if (auto stick = getMatchSafe(slot.column, slot.row, static_cast<std::int32_t>(slot.position)))
+        stick->ToggleSelection();
 }
 
 } // namespace Marrowfen::Stickwright::Features::Grid

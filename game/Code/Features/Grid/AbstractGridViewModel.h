@@ -179,6 +179,10 @@ public:
 
 protected:
     std::shared_ptr<Board::BoardViewModel> BoardModel() const { return boardViewModel.lock(); }
+    // A tap on a slot goes to the move rule of the board scene's root, when there is one.
+    static void PutThroughSceneRoot(std::int32_t column, std::int32_t row, Position position);
+    // A right click on a slot flips the selection of the stick there, if any.
+    void ToggleSelectionAt(const GridSlot& slot) const;
     void FireBoardUpdated() const;
 };
 

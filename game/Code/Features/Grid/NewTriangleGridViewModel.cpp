@@ -130,10 +130,7 @@ void NewTriangleGridViewModel::OnGridClick(float x, float y) {
         return;
     Platform::Log::Info("colRowPos = [" + std::to_string(slot->column) + ", " + std::to_string(slot->row) +
                         ", " + std::to_string(static_cast<int>(slot->position)) + "]");
-    auto* root = IBoardSceneRoot::Instance();
-    if (root == nullptr || root->matchstickControl() == nullptr)
-        return;
-    root->matchstickControl()->put(slot->column, slot->row, slot->position);
+    PutThroughSceneRoot(slot->column, slot->row, slot->position);
 }
 
 void NewTriangleGridViewModel::OnGridRightClick(float x, float y) {

@@ -159,10 +159,7 @@ void NumbersGridViewModel::put(std::int32_t col, std::int32_t row, Position posi
         signRule();
         return;
     }
-    auto* root = IBoardSceneRoot::Instance();
-    if (root == nullptr || root->matchstickControl() == nullptr)
-        return;
-    root->matchstickControl()->put(col, row, position);
+    PutThroughSceneRoot(col, row, position);
 }
 
 void NumbersGridViewModel::signRule() {

@@ -107,19 +107,14 @@ void SquareGridViewModel::OnGridClick(float x, float y) {
     const auto slot = TappedSlot(x, y);
     if (!slot)
         return;
-    auto* root = IBoardSceneRoot::Instance();
-    if (root == nullptr || root->matchstickControl() == nullptr)
-        return;
-    root->matchstickControl()->put(slot->column, slot->row, slot->position);
+    PutThroughSceneRoot(slot->column, slot->row, slot->position);
 }
 
 void SquareGridViewModel::OnGridRightClick(float x, float y) {
     const auto slot = TappedSlot(x, y);
     if (!slot)
         return;
-    // The stick view follows isSelected.
-    if (auto stick = getMatchSafe(slot->column, slot->row, static_cast<std::int32_t>(slot->position)))
-        stick->ToggleSelection();
+    ToggleSelectionAt(*slot);
 }
 
 bool SquareGridViewModel::checkTargets() {

@@ -174,18 +174,14 @@ void TriangleGridViewModel::OnGridClick(float x, float y) {
     const auto slot = MapClick(x, y);
     if (!slot)
         return;
-    auto* root = IBoardSceneRoot::Instance();
-    if (root == nullptr || root->matchstickControl() == nullptr)
-        return;
-    root->matchstickControl()->put(slot->column, slot->row, slot->position);
+    PutThroughSceneRoot(slot->column, slot->row, slot->position);
 }
 
 void TriangleGridViewModel::OnGridRightClick(float x, float y) {
     const auto slot = MapClick(x, y);
     if (!slot)
         return;
-    if (auto stick = getMatchSafe(slot->column, slot->row, static_cast<std::int32_t>(slot->position)))
-        stick->ToggleSelection();
+    ToggleSelectionAt(*slot);
 }
 
 } // namespace Assets::Scripts::Geometry::Triangle
