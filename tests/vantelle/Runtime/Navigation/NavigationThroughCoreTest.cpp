@@ -122,5 +122,27 @@ TEST_F(NavigationThroughCoreTest, AResultWindowWithATransitionSettlesAfterItsHid
     EXPECT_EQ(StackOf().size(), 1u);
 }
 
+TEST_F(NavigationThroughCoreTest, ACancelledModalPushLeavesNoBlockerOverTheScreen) {
+    auto screen = navigation->PushAsync<WindowBehaviour>(MakePrefab("home", false));
+    ASSERT_TRUE(screen.IsSucceeded());
+    StopSource caller;
+    auto modal =
+        navigation->PushAsync<WindowBehaviour>(MakePrefab("dialog", true, false, true), {}, caller.Token());
+    Frames(10);
+    ASSERT_TRUE(Blocker()->GetComponent<UI::GroupAlpha>()->blocksRaycasts);
+
+    // Cancelled during the show transition: the presenter destroys the new instance.
+    auto* transition =
+        dynamic_cast<WindowBehaviour*>(StackOf().back())->Object().GetComponent<ScriptedTransition>();
+    caller.Cancel();
+    transition->plays.back()->source.TrySetCanceled(caller.Token());
+    EXPECT_TRUE(modal.IsCanceled());
+    Frames(10);
+    EXPECT_FALSE(Blocker()->ActiveSelf());
+    EXPECT_EQ(StackOf(), std::vector<IWindow*>{screen.Result().Get()});
+    PressBack();
+    EXPECT_FALSE(screen.Result()->IsShown()) << "the screen is the top window again";
+}
+
 } // namespace
 } // namespace WindowTests
