@@ -100,6 +100,14 @@ bool WindowManagerBehaviour::TryGetWindow(std::string_view key, Ref<IWindow>& wi
     return false;
 }
 
+void WindowManagerBehaviour::OnDestroy() {
+    // The blocker lives as long as its manager; left behind it would dim and swallow input for good.
+    if (SceneObject* blocker = ModalBlockerObject()) {
+        blocker->SetActive(false);
+        Platform::Engine::Destroy(*blocker);
+    }
+}
+
 SceneObject* WindowManagerBehaviour::ModalBlockerObject() const {
     return modalBlockerButton_.IsMissing() ? nullptr : &modalBlockerButton_->Object();
 }
@@ -193,7 +201,12 @@ void WindowManagerBehaviour::EnsureModalBlocker(UIRect& modalsRoot) {
     button.normalColor = button.highlightedColor = button.pressedColor = button.disabledColor =
         Platform::Engine::Color::White();
     button.onClick.Clear();
-    button.onClick.Subscribe([this] { OnModalBlockerClicked(); });
+    // The blocker lives under the modals root, not under this manager.
+    const Ref<WindowManagerBehaviour> self(this);
+    button.onClick.Subscribe([self] {
+        if (!self.IsMissing())
+            self->OnModalBlockerClicked();
+    });
 
     modalBlockerImage_ = image;
     modalBlockerCanvasGroup_ = group;

@@ -56,6 +56,7 @@ public:
     Platform::Engine::SceneObject* ModalBlockerObject() const;
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Platform::Async::FrameTask<> ShowBody(Platform::Engine::Ref<IWindow> window,
