@@ -13,9 +13,9 @@
 #include "platform/Async/Awaiters.h"
 #include "platform/Core/Errors.h"
 #include "platform/DI/TypeName.h"
-#include "platform/Json/EnumNames.h"
 #include "vantelle/Runtime/Integration/IAssetLoader.h"
 #include "vantelle/Runtime/Integration/IWindowPrefabRegistry.h"
+#include "vantelle/Runtime/Utils/EnumText.h"
 #include "vantelle/Runtime/Utils/ShortTypeName.h"
 #include "vantelle/Runtime/Utils/TextUtils.h"
 
@@ -39,7 +39,7 @@ public:
 
     Platform::Async::FrameTask<Platform::Engine::Ref<Core::WindowBehaviour>>
     LoadWindowPrefabAsync(TId id, Platform::Async::StopToken cancellationToken = {}) override {
-        Request request{Utils::ShortTypeName(Platform::DI::DemangledName(typeid(*this))), IdText(id),
+        Request request{Utils::ShortTypeName(Platform::DI::DemangledName(typeid(*this))), Utils::EnumText(id),
                         GetAddress(id)};
         return Load(state_, id, std::move(request), std::move(cancellationToken));
     }
@@ -87,14 +87,6 @@ private:
         std::string idText;
         std::string address;
     };
-
-    static std::string IdText(TId id) {
-        if constexpr (Platform::Json::NamedEnum<TId>) {
-            if (auto name = Platform::Json::EnumName(id))
-                return std::string(*name);
-        }
-        return std::to_string(static_cast<long long>(id));
-    }
 
     static void ReleaseHandle(State& state, TId id) {
         const auto it = state.handles.find(id);

@@ -9,6 +9,8 @@
 #include "platform/Async/UnobservedFailures.h"
 #include "platform/Core/Errors.h"
 #include "platform/DI/TypeName.h"
+#include "vantelle/Runtime/Utils/EnumText.h"
+#include "vantelle/Runtime/Utils/OutOfRangeValueError.h"
 #include "vantelle/Runtime/Utils/TextUtils.h"
 
 namespace Marrowfen::Vantelle::Navigation {
@@ -359,7 +361,8 @@ FrameTask<> NavigationService::ApplyScreenPushModeAsync(NavigationPushOptions op
         co_await CloseTopShownAsync(StackKind::Screens, token);
         co_return;
     }
-    throw ArgumentOutOfRangeError("ScreenPushMode", "Unknown screen push mode.");
+    throw Utils::OutOfRangeValueError("ScreenPushMode", Utils::EnumText(options.screenPushMode),
+                                      "Unknown screen push mode.");
 }
 
 // ---- walks over the service's stacks ----

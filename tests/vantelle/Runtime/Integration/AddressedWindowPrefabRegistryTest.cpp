@@ -128,7 +128,7 @@ TEST_F(RegistryTest, FailuresNameTheRegistryTheIdAndTheAddressAndReleaseTheHandl
     try {
         std::rethrow_exception(noAddress.Exception());
     } catch (const KeyNotFoundError& e) {
-        EXPECT_STREQ(e.what(), "TestRegistry: no FakeAssets address mapped for '2'.");
+        EXPECT_STREQ(e.what(), "TestRegistry: no FakeAssets address mapped for 'Unmapped'.");
     }
 
     struct Case {
@@ -138,13 +138,13 @@ TEST_F(RegistryTest, FailuresNameTheRegistryTheIdAndTheAddressAndReleaseTheHandl
     auto& bare = SceneObject::CreateUI("Bare");
     const Case cases[] = {
         {[](AssetLoadHandle& h) { h.Fail(); },
-         "TestRegistry: FakeAssets failed to load '0' ('ui/shop'), Status=Failed."},
+         "TestRegistry: FakeAssets failed to load 'Shop' ('ui/shop'), Status=Failed."},
         {[](AssetLoadHandle& h) { h.Succeed(nullptr); },
-         "TestRegistry: FakeAssets returned null for '0' ('ui/shop')."},
+         "TestRegistry: FakeAssets returned null for 'Shop' ('ui/shop')."},
         {[&](AssetLoadHandle& h) { h.Succeed(bare); },
          "TestRegistry: prefab 'Bare' (ui/shop) does not have WindowBehaviour on root."},
         {[](AssetLoadHandle& h) { h.Release(); },
-         "TestRegistry: FakeAssets handle is invalid for '0' ('ui/shop')."},
+         "TestRegistry: FakeAssets handle is invalid for 'Shop' ('ui/shop')."},
     };
     int released = loader->released;
     for (const auto& c : cases) {
