@@ -3,6 +3,8 @@
 #define SW_COUNT_ALLOCATIONS
 #include "tests/vantelle/Runtime/Modules/ScrollView/AllocationCounter.h"
 
+#include "platform/UI/Image.h"
+#include "platform/UI/Text.h"
 #include "tests/vantelle/Runtime/Modules/ScrollView/ListFixture.h"
 
 namespace ListTests {
@@ -10,11 +12,14 @@ namespace {
 
 class ListAllocationTest : public ListFixture {
 protected:
-    // Rows of 100 with nothing of their own to bind, so what is counted is the list's.
+    // Rows of 100 as a host makes them (an image and a label) with nothing to bind, so what is
+    // counted is the list's: switching a reused row off and on again allocates nothing either.
     void Init(int count, bool typed) {
         Engine::Template source{"Row",
                                 [](SceneObject& root) {
                                     root.GetUIRect()->SetSizeDelta({0, 100});
+                                    root.AddComponent<UI::Image>();
+                                    SceneObject::CreateUI("Label", &root).AddComponent<UI::Text>();
                                 },
                                 true};
         Ref<SceneObject> row = Engine::Instantiate(source, stash);
