@@ -39,7 +39,12 @@ private:
 #include <cstdlib>
 #include <new>
 
-// The sized, array and nothrow forms of the standard library forward to these two.
+// The sized, array and nothrow forms of the standard library forward to these two. Both sides are
+// replaced, so operator delete frees what this operator new took from malloc.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     AllocationCounting::Allocations().fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
