@@ -1,6 +1,7 @@
 #include "platform/Engine/Detail/World.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "platform/Core/Log.h"
@@ -94,27 +95,44 @@ void World::WakeComponent(Component& component) {
     }
 }
 
-std::vector<Ref<Component>> World::Snapshot(SceneObject& object) {
-    std::vector<Ref<Component>> out;
-    out.reserve(object.components_.size());
-    for (auto& c : object.components_)
-        out.emplace_back(c.get());
-    return out;
-}
+namespace {
+
+// Handles to an object's components or children, taken before their callbacks run (a callback may
+// change the lists). Up to eight stay on the stack, so that switching a small object on or off,
+// as a list does with the rows it reuses, allocates nothing.
+template <class T> class Handles {
+public:
+    template <class Owned> explicit Handles(const std::vector<std::unique_ptr<Owned>>& items) {
+        if (items.size() > inline_.size())
+            heap_.reserve(items.size());
+        for (const auto& item : items) {
+            if (items.size() > inline_.size())
+                heap_.emplace_back(item.get());
+            else
+                inline_[count_++] = Ref<T>(item.get());
+        }
+    }
+    Ref<T>* begin() { return heap_.empty() ? inline_.data() : heap_.data(); }
+    Ref<T>* end() { return heap_.empty() ? inline_.data() + count_ : heap_.data() + heap_.size(); }
+
+private:
+    std::array<Ref<T>, 8> inline_{};
+    std::size_t count_ = 0;
+    std::vector<Ref<T>> heap_;
+};
+
+} // namespace
 
 void World::Wake(SceneObject& object) {
     Ref<SceneObject> self(object);
-    std::vector<Ref<Component>> components = Snapshot(object);
+    Handles<Component> components(object.components_);
     for (auto& c : components) {
         if (!self || !object.ActiveInHierarchy())
             return; // a callback put it to sleep again; the next activation carries on
         if (Component* live = c.Get())
             WakeComponent(*live);
     }
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(object.children_.size());
-    for (auto& child : object.children_)
-        children.emplace_back(child.get());
+    Handles<SceneObject> children(object.children_);
     for (auto& child : children) {
         if (!self || !object.ActiveInHierarchy())
             return;
@@ -125,7 +143,7 @@ void World::Wake(SceneObject& object) {
 
 void World::Sleep(SceneObject& object) {
     Ref<SceneObject> self(object);
-    std::vector<Ref<Component>> components = Snapshot(object);
+    Handles<Component> components(object.components_);
     for (auto& c : components) {
         Component* live = c.Get();
         if (live != nullptr && live->enableCalled_) {
@@ -133,9 +151,7 @@ void World::Sleep(SceneObject& object) {
             live->OnDisable();
         }
     }
-    std::vector<Ref<SceneObject>> children;
-    for (auto& child : object.children_)
-        children.emplace_back(child.get());
+    Handles<SceneObject> children(object.children_);
     for (auto& child : children)
         if (SceneObject* live = child.Get())
             Sleep(*live);

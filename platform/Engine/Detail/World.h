@@ -66,7 +66,6 @@ private:
         std::shared_ptr<const Liveness> life;
         bool isObject;
     };
-    static std::vector<Ref<Component>> Snapshot(SceneObject& object);
     static void MarkSubtree(SceneObject& object);
     static void SetSceneOfSubtree(SceneObject& object, Scene& scene);
     void ReleaseUnloadedScenes();
