@@ -13,8 +13,9 @@
 #include "vantelle/Runtime/Modules/FloatingText/IFloatingTextService.h"
 #include "vantelle/Runtime/Modules/Rewards/IRewardAmountPopupPresenter.h"
 #include "vantelle/Runtime/Modules/Rewards/IRewardGrantFlow.h"
+#include "vantelle/Runtime/Modules/Rewards/IRewardProjectileArrivalEvents.h"
 #include "vantelle/Runtime/Modules/Transitions/FadeSceneTransitionService.h"
-#include "vantelle/Runtime/Modules/TutorialTools/ITutorialBlocker.h"
+#include "vantelle/Runtime/Modules/TutorialTools/TutorialBlocker.h"
 #include "vantelle/Runtime/Modules/TutorialTools/RectTransformTutorialTarget.h"
 #include "vantelle/Runtime/Navigation/INavigationService.h"
 #include "vantelle/Runtime/Navigation/NavigationWindowRegistryExtensions.h"
@@ -158,6 +159,9 @@ FrameTask<> HostActions::GrantAsync(std::shared_ptr<HostActions> self, Platform:
     if (!resolver || resolver->IsDisposed())
         throw Platform::ObjectDisposedError("HostScope");
     auto flow = resolver->Resolve<Rewards::IRewardGrantFlow>();
+    auto arrivals = resolver->Resolve<Rewards::IRewardProjectileArrivalEvents>();
+    const Platform::Reactive::Subscription landed =
+        arrivals->Arrived().Subscribe([](const std::string& key) { Note("landed " + key); });
     Note(popups ? "grant coins 50 and gems 5 as popups" : "grant coins 50 and gems 5");
     std::vector<RewardEntry> rewards;
     rewards.emplace_back("coins", 50);
@@ -200,7 +204,9 @@ void HostActions::ShowTutorial(Ref<Platform::Engine::UIRect> target) {
     auto resolver = resolver_.lock();
     if (!resolver || target.IsMissing())
         return;
-    auto blocker = resolver->Resolve<Marrowfen::Vantelle::TutorialTools::ITutorialBlocker>();
+    // A scene component: held by Ref, as the container owns none of it.
+    Ref<Marrowfen::Vantelle::TutorialTools::TutorialBlocker> blocker(
+        resolver->Resolve<Marrowfen::Vantelle::TutorialTools::TutorialBlocker>().get());
     const bool shown =
         blocker->Show(std::make_shared<Marrowfen::Vantelle::TutorialTools::RectTransformTutorialTarget>(target));
     Note(shown ? "tutorial on " + target->Object().Name() : "tutorial refused");
@@ -209,11 +215,10 @@ void HostActions::ShowTutorial(Ref<Platform::Engine::UIRect> target) {
     if (!shown || button == nullptr)
         return;
     auto id = std::make_shared<Platform::Engine::Signal<>::Id>();
-    std::weak_ptr<Marrowfen::Vantelle::TutorialTools::ITutorialBlocker> weak = blocker;
     Ref<Platform::UI::Button> ref(button);
-    *id = button->onClick.Subscribe([weak, ref, id] {
-        if (auto b = weak.lock())
-            b->Hide();
+    *id = button->onClick.Subscribe([blocker, ref, id] {
+        if (!blocker.IsMissing())
+            blocker->Hide();
         Note("tutorial done");
         if (!ref.IsMissing())
             ref->onClick.Unsubscribe(*id);

@@ -11,6 +11,7 @@
 #include "platform/UI/LayoutGroup.h"
 #include "platform/UI/RectMask.h"
 #include "platform/UI/ScrollArea.h"
+#include "tests/host/HostCounterProbe.h"
 #include "tests/host/HostList.h"
 #include "tests/host/HostServices.h"
 #include "tests/host/HostShop.h"
@@ -141,7 +142,7 @@ void Register(HostWindow id, std::function<void(SceneObject&)> build) {
 
 // An icon area ("Icon") and a value text ("Value") under `object`, driven by a counter of `key`.
 ResourceView::AnimatedResourceView& Counter(SceneObject& object, const std::string& key, bool target) {
-    SceneObject& icon = Place("Icon", object, {10, 10}, {100, 100});
+    SceneObject& icon = Place("Icon", object, {10, 10}, {100, 100}, true);
     SceneObject& value = Place("Value", object, {120, 0}, {object.GetUIRect()->SizeDelta().x - 120, 120});
     auto& text = Label(value, "0", 56, Palette::Light, TextAnchor::MiddleLeft, true);
     auto& display = object.AddComponent<ResourceView::TextResourceView>();
@@ -152,6 +153,15 @@ ResourceView::AnimatedResourceView& Counter(SceneObject& object, const std::stri
     view.registerAsProjectileTarget = target;
     view.projectileTargetTransform = icon.GetTransform();
     return view;
+}
+
+// A reward of a composition: the icon above, the amount below.
+void RewardItem(SceneObject& object) {
+    SceneObject& icon = Place("Icon", object, {35, 5}, {80, 80}, true);
+    SceneObject& value = Place("Value", object, {0, 90}, {150, 60});
+    auto& display = object.AddComponent<ResourceView::TextResourceView>();
+    display.text = Label(value, "0", 44, Palette::Ink, TextAnchor::MiddleCenter, true);
+    object.AddComponent<ResourceView::AnimatedResourceView>().root = icon.GetTransform();
 }
 
 void HomeTemplate(SceneObject& root) {
@@ -167,9 +177,10 @@ void HomeTemplate(SceneObject& root) {
         SceneObject& counter = Place(std::string(key) + " counter", hud, {x, 50}, {300, 120});
         Counter(counter, key, true);
         counter.AddComponent<ResourceView::ResourceViewBinding>().resourceKey = key;
+        counter.AddComponent<HostCounterProbe>().name = key;
     }
     SceneObject& energy = Place("energy counter", hud, {700, 40}, {340, 150});
-    Place("Icon", energy, {0, 10}, {80, 80});
+    Place("Icon", energy, {0, 10}, {80, 80}, true);
     SceneObject& bar = Place("Bar", energy, {90, 20}, {250, 60});
     Fill(bar, Palette::BarBack);
     SceneObject& fillObject = Stretch("Fill", bar, 6);
@@ -192,6 +203,7 @@ void HomeTemplate(SceneObject& root) {
     energyBinding.unlimitedTimerText = statusText;
     energyBinding.recoveryTimerKey = HostWallet::EnergyRegenTimer;
     energyBinding.fullLocalizationKey = HostTexts::FullKey;
+    energy.AddComponent<HostCounterProbe>().name = HostWallet::Energy;
 
     SceneObject& title = Place("Heading", root, {40, 222}, {800, 70});
     Label(title, "Vantelle host", 48, Palette::Ink, TextAnchor::MiddleLeft, true);
@@ -402,6 +414,7 @@ void ShopTemplate(SceneObject& root) {
     scroll.AddComponent<Platform::UI::RectMask>();
     Fill(scroll, Color{0, 0, 0, 0.05f});
     SceneObject& content = SceneObject::CreateUI("Content", &scroll);
+    content.GetUIRect()->SetSizeDelta({0, 0});
     area.content = content.GetUIRect();
     auto& list = scroll.AddComponent<ScrollView::VirtualizedScrollView>();
 
@@ -417,7 +430,7 @@ void ShopTemplate(SceneObject& root) {
         rowView.statusText = Label(status, "", 34, Palette::Ink, TextAnchor::UpperLeft);
         auto& buy = HostButton(row, "Buy", "", {560, 50}, {250, 120}, {});
         rowView.buyButton = buy;
-        rowView.priceText = buy.Object().GetComponentInChildren<Platform::UI::Text>();
+        rowView.priceText = buy.Object().GetComponentInChildren<Platform::UI::Text>(true);
     });
 
     auto registry = std::make_shared<ScrollView::ScrollViewPrefabsRegistry>();
@@ -439,7 +452,7 @@ void ListTemplate(SceneObject& root) {
     auto& window = AddWindow(root, "List", true);
     window.closeOnBackdrop = false;
     SceneObject& panel = Panel(root, window, "100,000 rows", {40, 200}, {1000, 1600}, Palette::ListScreen);
-    Child(panel, "Title").GetComponentInChildren<Platform::UI::Text>()->color = Palette::Light;
+    Child(panel, "Title").GetComponentInChildren<Platform::UI::Text>(true)->color = Palette::Light;
     SceneObject& scroll = Place("Rows", panel, {40, 160}, {920, 1400});
     auto& area = scroll.AddComponent<Platform::UI::ScrollArea>();
     area.horizontal = false;
@@ -449,6 +462,7 @@ void ListTemplate(SceneObject& root) {
     scroll.AddComponent<Platform::UI::RectMask>();
     Fill(scroll, Palette::ListScreen);
     SceneObject& content = SceneObject::CreateUI("Content", &scroll);
+    content.GetUIRect()->SetSizeDelta({0, 0});
     area.content = content.GetUIRect();
     auto& list = scroll.AddComponent<ScrollView::VirtualizedScrollView>();
 
@@ -535,8 +549,7 @@ Template RewardPreviewTemplate() {
                         SceneObject& prototypes = SceneObject::CreateUI("Prototypes", &root);
                         prototypes.SetActive(false);
                         SceneObject& item = Prototype(prototypes, "Item", {150, 150}, [](SceneObject& o) {
-                            Counter(o, "", false).GetComponent<ResourceView::TextResourceView>()->text->color =
-                                Palette::Ink;
+                            RewardItem(o);
                         });
                         presenter.rewardItemPrefab = item;
                         presenter.maximumContainerWidth = 640;
@@ -552,7 +565,7 @@ Template RewardPreviewTemplate() {
 Template AmountPopupTemplate() {
     return Template{"AmountPopup",
                     [](SceneObject& root) {
-                        root.GetUIRect()->SetSizeDelta({400, 120});
+                        root.GetUIRect()->SetSizeDelta({500, 180});
                         root.AddComponent<Platform::UI::GroupAlpha>();
                         SceneObject& base = Stretch("Amount", root);
                         auto& text = Label(base, "", 96, Palette::Gold, TextAnchor::MiddleCenter, true);

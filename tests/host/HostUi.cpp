@@ -7,12 +7,13 @@ namespace VantelleHost {
 
 using Platform::Engine::UIRect;
 
-SceneObject& Place(const std::string& name, SceneObject& parent, Vector2 topLeft, Vector2 size) {
+SceneObject& Place(const std::string& name, SceneObject& parent, Vector2 topLeft, Vector2 size, bool centred) {
     SceneObject& object = SceneObject::CreateUI(name, &parent);
     UIRect& rect = *object.GetUIRect();
     rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({topLeft.x, -topLeft.y});
+    rect.SetPivot(centred ? Vector2{0.5f, 0.5f} : Vector2{0, 1});
+    rect.SetAnchoredPosition(centred ? Vector2{topLeft.x + size.x / 2, -topLeft.y - size.y / 2}
+                                     : Vector2{topLeft.x, -topLeft.y});
     rect.SetSizeDelta(size);
     return object;
 }
@@ -47,7 +48,7 @@ Platform::UI::Text& Label(SceneObject& parent, const std::string& text, int font
 
 Platform::UI::Button& MakeButton(SceneObject& parent, const std::string& name, const std::string& label,
                                  Vector2 topLeft, Vector2 size, Color color, std::function<void()> onClick) {
-    SceneObject& object = Place(name, parent, topLeft, size);
+    SceneObject& object = Place(name, parent, topLeft, size, true);
     Fill(object, color);
     auto& button = object.AddComponent<Platform::UI::Button>();
     Label(object, label, 44, Palette::Light, Platform::UI::TextAnchor::MiddleCenter, true);

@@ -50,8 +50,10 @@ constexpr Color HostScene{0.13f, 0.17f, 0.25f, 1};
 constexpr Color AwayScene{0.35f, 0.18f, 0.30f, 1};
 } // namespace Palette
 
-// A rectangle of `size` whose top-left corner sits at `topLeft` from the parent's top-left.
-SceneObject& Place(const std::string& name, SceneObject& parent, Vector2 topLeft, Vector2 size);
+// A rectangle of `size` whose top-left corner sits at `topLeft` from the parent's top-left. Its
+// pivot is that corner, or its centre when `centred` (where its position is what others aim at).
+SceneObject& Place(const std::string& name, SceneObject& parent, Vector2 topLeft, Vector2 size,
+                   bool centred = false);
 // A rectangle stretched over its parent, inset by `inset` on every side.
 SceneObject& Stretch(const std::string& name, SceneObject& parent, float inset = 0);
 
