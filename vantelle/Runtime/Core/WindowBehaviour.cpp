@@ -53,19 +53,36 @@ void WindowBehaviour::Awake() {
 }
 
 void WindowBehaviour::WireButtons() {
+    // The buttons may outlive this window (a button outside its hierarchy, or a click in the frame
+    // of its destruction): the handlers hold the window by Ref and do nothing once it is gone.
+    const Ref<WindowBehaviour> self(this);
     if (!backdropButton.IsMissing()) {
         backdropButton->onClick.Clear();
-        backdropButton->onClick.Subscribe([this] {
-            if (closeOnBackdrop)
-                StartClose();
+        backdropClickId_ = backdropButton->onClick.Subscribe([self] {
+            if (!self.IsMissing() && self->closeOnBackdrop)
+                self->StartClose();
         });
+        wiredBackdropButton_ = backdropButton;
     }
     if (!closeButton.IsMissing()) {
         if (!wiredCloseButton_.IsMissing() && closeClickId_ != 0)
             wiredCloseButton_->onClick.Unsubscribe(closeClickId_);
-        closeClickId_ = closeButton->onClick.Subscribe([this] { StartClose(); });
+        closeClickId_ = closeButton->onClick.Subscribe([self] {
+            if (!self.IsMissing())
+                self->StartClose();
+        });
         wiredCloseButton_ = closeButton;
     }
+}
+
+void WindowBehaviour::UnwireButtons() {
+    if (!wiredBackdropButton_.IsMissing() && backdropClickId_ != 0)
+        wiredBackdropButton_->onClick.Unsubscribe(backdropClickId_);
+    if (!wiredCloseButton_.IsMissing() && closeClickId_ != 0)
+        wiredCloseButton_->onClick.Unsubscribe(closeClickId_);
+    wiredBackdropButton_.Reset();
+    wiredCloseButton_.Reset();
+    backdropClickId_ = closeClickId_ = 0;
 }
 
 void WindowBehaviour::StartClose() {
@@ -148,6 +165,7 @@ FrameTask<> WindowBehaviour::CloseAsync(StopToken cancellationToken) {
 }
 
 void WindowBehaviour::OnDestroy() {
+    UnwireButtons();
     closeGuard_ = nullptr;
     isDestroyed_ = true;
     CancelLifetime();

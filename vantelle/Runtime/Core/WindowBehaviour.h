@@ -87,6 +87,7 @@ protected:
 
 private:
     void WireButtons();
+    void UnwireButtons();
     void ResetLifetime(Platform::Async::StopToken externalToken);
     void CancelLifetime();
     ITransition* Transition() const;
@@ -102,7 +103,9 @@ private:
     Platform::Reactive::Signal shown_;
     Platform::Reactive::Signal hidden_;
     ModalBlockerPolicy presentationModalBlockerPolicy_ = ModalBlockerPolicy::Default;
+    Platform::Engine::Ref<Platform::UI::Button> wiredBackdropButton_;
     Platform::Engine::Ref<Platform::UI::Button> wiredCloseButton_;
+    std::uint64_t backdropClickId_ = 0;
     std::uint64_t closeClickId_ = 0;
 };
 

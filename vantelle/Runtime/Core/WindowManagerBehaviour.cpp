@@ -21,8 +21,15 @@ using Platform::Engine::UIRect;
 using Platform::Engine::Vector2;
 using Utils::IsBlank;
 
-void WindowManagerBehaviour::PruneStack() {
-    std::erase_if(stack_, [](const Ref<IWindow>& entry) { return entry.IsMissing(); });
+bool WindowManagerBehaviour::PruneStack() {
+    return std::erase_if(stack_, [](const Ref<IWindow>& entry) { return entry.IsMissing(); }) > 0;
+}
+
+void WindowManagerBehaviour::DropDeadEntries() {
+    // A modal destroyed without hiding would leave the blocker dimming and swallowing input over
+    // windows nobody can reach any more.
+    if (PruneStack())
+        UpdateModalBlocker();
 }
 
 void WindowManagerBehaviour::Remove(const Ref<IWindow>& window) {
@@ -63,6 +70,7 @@ FrameTask<> WindowManagerBehaviour::HideAsync(Ref<IWindow> window, StopToken can
 }
 
 FrameTask<bool> WindowManagerBehaviour::BackAsync(StopToken cancellationToken) {
+    DropDeadEntries();
     Ref<IWindow> target;
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         if (!it->IsMissing() && (*it)->CloseOnBack()) {
@@ -92,11 +100,20 @@ bool WindowManagerBehaviour::TryGetWindow(std::string_view key, Ref<IWindow>& wi
     return false;
 }
 
+void WindowManagerBehaviour::OnDestroy() {
+    // The blocker lives as long as its manager; left behind it would dim and swallow input for good.
+    if (SceneObject* blocker = ModalBlockerObject()) {
+        blocker->SetActive(false);
+        Platform::Engine::Destroy(*blocker);
+    }
+}
+
 SceneObject* WindowManagerBehaviour::ModalBlockerObject() const {
     return modalBlockerButton_.IsMissing() ? nullptr : &modalBlockerButton_->Object();
 }
 
 void WindowManagerBehaviour::Update() {
+    DropDeadEntries();
     if (handleEscapeInUpdate_ && Platform::Engine::Input::GetKeyDown(Platform::Engine::Key::Escape))
         Platform::Async::Forget(HandleBackAsync(DestroyToken()));
     if (SceneObject* blocker = ModalBlockerObject(); blocker != nullptr && blocker->ActiveSelf())
@@ -184,7 +201,12 @@ void WindowManagerBehaviour::EnsureModalBlocker(UIRect& modalsRoot) {
     button.normalColor = button.highlightedColor = button.pressedColor = button.disabledColor =
         Platform::Engine::Color::White();
     button.onClick.Clear();
-    button.onClick.Subscribe([this] { OnModalBlockerClicked(); });
+    // The blocker lives under the modals root, not under this manager.
+    const Ref<WindowManagerBehaviour> self(this);
+    button.onClick.Subscribe([self] {
+        if (!self.IsMissing())
+            self->OnModalBlockerClicked();
+    });
 
     modalBlockerImage_ = image;
     modalBlockerCanvasGroup_ = group;
@@ -234,6 +256,7 @@ FrameTask<> WindowManagerBehaviour::FadeRoutine(int version, float to, float dur
 }
 
 void WindowManagerBehaviour::OnModalBlockerClicked() {
+    DropDeadEntries();
     const Ref<IWindow> top = TopModal();
     if (top.IsMissing() || !top->CloseOnBackdrop())
         return;

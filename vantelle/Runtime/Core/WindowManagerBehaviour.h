@@ -4,8 +4,9 @@
 // input-catching panel behind the modal windows that closes the topmost modal when clicked), and
 // turns the back key into a back request.
 //
-// Windows destroyed without being hidden are dropped from the stack whenever it changes, and are
-// skipped by the blocker, the back request and the lookup in the meantime.
+// Windows destroyed without being hidden are dropped from the stack as soon as the manager meets
+// them (every frame, at a back request or a blocker click, and whenever the stack changes), and
+// the blocker then follows the windows that are left.
 #include <array>
 #include <memory>
 #include <vector>
@@ -55,6 +56,7 @@ public:
     Platform::Engine::SceneObject* ModalBlockerObject() const;
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Platform::Async::FrameTask<> ShowBody(Platform::Engine::Ref<IWindow> window,
@@ -64,7 +66,8 @@ private:
     Platform::Async::FrameTask<bool> BackBody(Platform::Async::StopToken cancellationToken);
     Platform::Async::FrameTask<> HandleBackAsync(Platform::Async::StopToken token);
 
-    void PruneStack();
+    bool PruneStack(); // true when an entry was dropped
+    void DropDeadEntries();
     void Remove(const Platform::Engine::Ref<IWindow>& window);
     Platform::Engine::Ref<Platform::Engine::UIRect> ResolvePresentationRoot(IWindow& window) const;
     Platform::Engine::Ref<IWindow> TopModal() const;

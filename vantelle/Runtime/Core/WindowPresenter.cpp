@@ -14,11 +14,17 @@ using Platform::Engine::SceneObject;
 
 WindowPresenter::WindowPresenter(std::shared_ptr<Platform::DI::ServiceResolver> resolver,
                                  std::shared_ptr<IWindowManager> windowManager)
-    : resolver_(resolver), windowManager_(std::move(windowManager)) {
+    : resolver_(resolver), windowManager_(std::move(windowManager)), windowManagerRef_(windowManager_.get()) {
     if (!resolver)
         throw Platform::ArgumentNullError("resolver");
-    if (!windowManager_)
+    if (windowManagerRef_.IsMissing())
         throw Platform::ArgumentNullError("windowManager");
+}
+
+IWindowManager& WindowPresenter::Manager() const {
+    if (windowManagerRef_.IsMissing())
+        throw Platform::ObjectDisposedError("IWindowManager");
+    return *windowManagerRef_;
 }
 
 FrameTask<Ref<WindowBehaviour>> WindowPresenter::ShowWindowAsync(WindowType type,
@@ -28,23 +34,23 @@ FrameTask<Ref<WindowBehaviour>> WindowPresenter::ShowWindowAsync(WindowType type
                                                                  Configure configureBeforeShow) {
     if (windowPrefab.IsMissing())
         throw Platform::ArgumentNullError("windowPrefab");
-    const std::shared_ptr<IWindowManager> manager = windowManager_;
 
     if (windowPrefab->isSingleInstance) {
-        if (auto* lookup = dynamic_cast<IWindowLookup*>(manager.get())) {
+        if (auto* lookup = dynamic_cast<IWindowLookup*>(&Manager())) {
             Ref<IWindow> found;
             if (lookup->TryGetWindow(windowPrefab->Key(), found)) {
                 const Ref<WindowBehaviour> live = found.As<WindowBehaviour>();
                 if (!live.IsMissing() && type.matches != nullptr && type.matches(*live)) {
                     if (configureBeforeShow)
                         configureBeforeShow(*live);
-                    co_await manager->ShowAsync(Ref<IWindow>(live.Get()), cancellationToken);
+                    co_await Manager().ShowAsync(Ref<IWindow>(live.Get()), cancellationToken);
                     co_return live;
                 }
             }
         }
     }
 
+    Manager(); // fail before an instance exists when the manager is gone
     const Ref<WindowBehaviour> instance(CreateInstance(type, *windowPrefab));
     try {
         if (configureBeforeShow)
@@ -59,7 +65,7 @@ FrameTask<Ref<WindowBehaviour>> WindowPresenter::ShowWindowAsync(WindowType type
                     Platform::Engine::Destroy(target->Object());
             });
         }
-        co_await manager->ShowAsync(Ref<IWindow>(instance.Get()), cancellationToken);
+        co_await Manager().ShowAsync(Ref<IWindow>(instance.Get()), cancellationToken);
     } catch (...) {
         if (!instance.IsMissing())
             Platform::Engine::Destroy(instance->Object());

@@ -9,7 +9,9 @@ namespace Marrowfen::Vantelle::Core {
 
 class WindowPresenter : public IWindowPresenter {
 public:
-    // Throws ArgumentNullError("resolver"), then ArgumentNullError("windowManager").
+    // Throws ArgumentNullError("resolver"), then ArgumentNullError("windowManager"). A show after
+    // the manager was destroyed (with its scene) fails with ObjectDisposedError("IWindowManager")
+    // and leaves no instance behind.
     WindowPresenter(std::shared_ptr<Platform::DI::ServiceResolver> resolver,
                     std::shared_ptr<IWindowManager> windowManager);
 
@@ -21,9 +23,12 @@ public:
 
 private:
     WindowBehaviour& CreateInstance(const WindowType& type, WindowBehaviour& windowPrefab);
+    IWindowManager& Manager() const;
     // Held weakly: the container that owns this presenter owns the resolver too.
     std::weak_ptr<Platform::DI::ServiceResolver> resolver_;
+    // The container's handle owns nothing for a scene component, so liveness is the Ref's.
     std::shared_ptr<IWindowManager> windowManager_;
+    Platform::Engine::Ref<IWindowManager> windowManagerRef_;
 };
 
 } // namespace Marrowfen::Vantelle::Core

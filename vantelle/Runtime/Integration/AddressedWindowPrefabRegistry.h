@@ -13,9 +13,9 @@
 #include "platform/Async/Awaiters.h"
 #include "platform/Core/Errors.h"
 #include "platform/DI/TypeName.h"
-#include "platform/Json/EnumNames.h"
 #include "vantelle/Runtime/Integration/IAssetLoader.h"
 #include "vantelle/Runtime/Integration/IWindowPrefabRegistry.h"
+#include "vantelle/Runtime/Utils/EnumText.h"
 #include "vantelle/Runtime/Utils/ShortTypeName.h"
 #include "vantelle/Runtime/Utils/TextUtils.h"
 
@@ -31,26 +31,30 @@ public:
     // Searched in order; the first entry of an id wins.
     std::vector<Entry> Entries;
 
-    ~AddressedWindowPrefabRegistry() override { ReleaseAll(); }
+    // A registry that goes ends its loads in flight too.
+    ~AddressedWindowPrefabRegistry() override {
+        state_->cache.clear();
+        ReleaseHandles(*state_, [](TId) { return true; });
+    }
 
     Platform::Async::FrameTask<Platform::Engine::Ref<Core::WindowBehaviour>>
     LoadWindowPrefabAsync(TId id, Platform::Async::StopToken cancellationToken = {}) override {
-        Request request{Utils::ShortTypeName(Platform::DI::DemangledName(typeid(*this))), IdText(id),
+        Request request{Utils::ShortTypeName(Platform::DI::DemangledName(typeid(*this))), Utils::EnumText(id),
                         GetAddress(id)};
         return Load(state_, id, std::move(request), std::move(cancellationToken));
     }
 
+    // Neither release touches a load in flight: it goes on for its waiters, keeps its handle and
+    // caches its template when it lands, so a later release lets that go.
     void Release(TId id) override {
         state_->cache.erase(id);
-        ReleaseHandle(*state_, id);
+        if (!state_->inFlightLoads.contains(id))
+            ReleaseHandle(*state_, id);
     }
 
     void ReleaseAll() override {
         state_->cache.clear();
-        auto handles = std::move(state_->handles);
-        state_->handles.clear();
-        for (auto& [id, handle] : handles)
-            handle.Release();
+        ReleaseHandles(*state_, [this](TId id) { return !state_->inFlightLoads.contains(id); });
     }
 
 protected:
@@ -84,14 +88,6 @@ private:
         std::string address;
     };
 
-    static std::string IdText(TId id) {
-        if constexpr (Platform::Json::NamedEnum<TId>) {
-            if (auto name = Platform::Json::EnumName(id))
-                return std::string(*name);
-        }
-        return std::to_string(static_cast<long long>(id));
-    }
-
     static void ReleaseHandle(State& state, TId id) {
         const auto it = state.handles.find(id);
         if (it == state.handles.end())
@@ -99,6 +95,21 @@ private:
         AssetLoadHandle handle = it->second;
         state.handles.erase(it);
         handle.Release();
+    }
+
+    template <class Predicate> static void ReleaseHandles(State& state, Predicate shouldRelease) {
+        std::vector<AssetLoadHandle> released;
+        for (auto it = state.handles.begin(); it != state.handles.end();) {
+            if (shouldRelease(it->first)) {
+                released.push_back(it->second);
+                it = state.handles.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // Released after the map is settled: a release may end a load whose waiters call back in.
+        for (AssetLoadHandle& handle : released)
+            handle.Release();
     }
 
     static Platform::Async::FrameTask<WindowRef> Load(std::shared_ptr<State> state, TId id, Request request,

@@ -48,6 +48,13 @@ std::function<void(Core::WindowBehaviour&)> WidenConfigure(std::function<void(TW
     };
 }
 
+// A token already cancelled, for a wait that can never end otherwise.
+inline Platform::Async::StopToken CancelledToken() {
+    Platform::Async::StopSource source;
+    source.Cancel();
+    return source.Token();
+}
+
 } // namespace Detail
 
 class INavigationService {
@@ -103,7 +110,8 @@ public:
 
     // Pushes the window and waits for its result, outside the navigation gate. Every failure, the
     // push's immediate ones included, ends the returned task. A wait that ends cancelled while the
-    // window is still shown starts the window's close.
+    // window is still shown starts the window's close. A window destroyed while it opened ends
+    // the task cancelled, as one that hides without a result.
     template <class TWindow, class TResult>
     Platform::Async::FrameTask<TResult>
     PushForResultAsync(Platform::Engine::Ref<TWindow> windowPrefab, NavigationPushOptions options = {},
@@ -153,6 +161,9 @@ private:
                            Platform::Async::StopToken cancellationToken) {
         Platform::Engine::Ref<TWindow> window = co_await self->PushAsync<TWindow>(
             std::move(windowPrefab), std::move(configureBeforeShow), options, cancellationToken);
+        if (window.IsMissing()) // destroyed while it opened: no result will come
+            throw Platform::Async::OperationCancelledError(
+                cancellationToken.IsCancellationRequested() ? cancellationToken : Detail::CancelledToken());
         std::exception_ptr cancelled;
         try {
             IResultWindow<TResult>& resultWindow = *window;

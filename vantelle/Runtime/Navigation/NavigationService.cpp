@@ -9,6 +9,8 @@
 #include "platform/Async/UnobservedFailures.h"
 #include "platform/Core/Errors.h"
 #include "platform/DI/TypeName.h"
+#include "vantelle/Runtime/Utils/EnumText.h"
+#include "vantelle/Runtime/Utils/OutOfRangeValueError.h"
 #include "vantelle/Runtime/Utils/TextUtils.h"
 
 namespace Marrowfen::Vantelle::Navigation {
@@ -42,11 +44,19 @@ bool IsStale(const NavigationService::WindowRef& entry) {
 
 NavigationService::NavigationService(std::shared_ptr<Core::IWindowPresenter> presenter,
                                      std::shared_ptr<Core::IWindowManager> windowManager)
-    : presenter_(std::move(presenter)), windowManager_(std::move(windowManager)) {
+    : presenter_(std::move(presenter)), windowManager_(std::move(windowManager)),
+      windowManagerRef_(windowManager_.get()) {
     if (!presenter_)
         throw ArgumentNullError("presenter");
-    if (!windowManager_)
+    if (windowManagerRef_.IsMissing())
         throw ArgumentNullError("windowManager");
+}
+
+Core::IWindowManager& NavigationService::Manager() const {
+    // A manager component dies with its scene while a root scope, and this service, live on.
+    if (windowManagerRef_.IsMissing())
+        throw Platform::ObjectDisposedError("IWindowManager");
+    return *windowManagerRef_;
 }
 
 NavigationService::~NavigationService() = default;
@@ -311,7 +321,7 @@ NavigationService::ApplyModalConflictPolicyAsync(ModalConflictPolicy policy, Sto
     if (policy != ModalConflictPolicy::ReplaceTopModal && policy != ModalConflictPolicy::CloseAllModals &&
         policy != ModalConflictPolicy::PreventNew)
         co_return WindowRef{};
-    const std::vector<Ref<IWindow>> stack = windowManager_->Stack();
+    const std::vector<Ref<IWindow>> stack = Manager().Stack();
     for (std::size_t i = stack.size(); i-- > 0;) {
         const Ref<IWindow> entry = stack[i];
         if (entry.IsMissing() || !entry->IsModal())
@@ -320,7 +330,7 @@ NavigationService::ApplyModalConflictPolicyAsync(ModalConflictPolicy policy, Sto
             WindowRef window = entry.As<WindowBehaviour>();
             if (window.IsMissing())
                 co_return WindowRef{};
-            co_await windowManager_->ShowAsync(entry, token);
+            co_await Manager().ShowAsync(entry, token);
             co_return window;
         }
         co_await CloseManagerEntryAsync(entry, token);
@@ -335,7 +345,7 @@ FrameTask<> NavigationService::CloseManagerEntryAsync(Ref<IWindow> entry, StopTo
     if (!window.IsMissing() && window->IsShown())
         co_await window->CloseAsync(token);
     else
-        co_await windowManager_->HideAsync(entry, token);
+        co_await Manager().HideAsync(entry, token);
 }
 
 FrameTask<> NavigationService::ApplyScreenPushModeAsync(NavigationPushOptions options, StopToken token) {
@@ -351,7 +361,8 @@ FrameTask<> NavigationService::ApplyScreenPushModeAsync(NavigationPushOptions op
         co_await CloseTopShownAsync(StackKind::Screens, token);
         co_return;
     }
-    throw ArgumentOutOfRangeError("ScreenPushMode", "Unknown screen push mode.");
+    throw Utils::OutOfRangeValueError("ScreenPushMode", Utils::EnumText(options.screenPushMode),
+                                      "Unknown screen push mode.");
 }
 
 // ---- walks over the service's stacks ----

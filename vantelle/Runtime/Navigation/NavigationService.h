@@ -46,7 +46,9 @@ class NavigationService final : public INavigationService,
 public:
     using WindowRef = Platform::Engine::Ref<Core::WindowBehaviour>;
 
-    // Throws ArgumentNullError("presenter"), then ArgumentNullError("windowManager").
+    // Throws ArgumentNullError("presenter"), then ArgumentNullError("windowManager"). An operation
+    // that needs the manager after it was destroyed (with its scene) fails with
+    // ObjectDisposedError("IWindowManager").
     NavigationService(std::shared_ptr<Core::IWindowPresenter> presenter,
                       std::shared_ptr<Core::IWindowManager> windowManager);
     ~NavigationService() override;
@@ -145,12 +147,15 @@ private:
     void TrackWindow(const WindowRef& window);
     void OnWindowHidden(const Core::WindowBehaviour* window, std::int64_t id);
 
+    Core::IWindowManager& Manager() const;
     bool IsInTransaction() const { return transactionDepth_.Get() > 0; }
     Platform::Async::StopSource CreateOperationCancellation(const Platform::Async::StopToken& token);
     void ThrowIfDisposed() const;
 
     std::shared_ptr<Core::IWindowPresenter> presenter_;
+    // The container's handle owns nothing for a scene component, so liveness is the Ref's.
     std::shared_ptr<Core::IWindowManager> windowManager_;
+    Platform::Engine::Ref<Core::IWindowManager> windowManagerRef_;
     Platform::Async::AsyncGate gate_;
     Platform::Async::StopSource lifetimeCancellation_;
     Platform::Async::FlowLocal<int> transactionDepth_{0};

@@ -4,8 +4,7 @@
 // checks included, ends the returned task. Templates stay loaded in the registry; releasing them
 // is the host's decision.
 //
-// The id is written in messages by its member name when the enumeration declares its names
-// (Platform::Json::EnumNames), else by its number.
+// The id is written in messages by its member name (see Utils::EnumText), else by its number.
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,12 +17,12 @@
 #include "platform/Core/Errors.h"
 #include "platform/DI/TypeName.h"
 #include "platform/Engine/Ref.h"
-#include "platform/Json/EnumNames.h"
 #include "vantelle/Runtime/Core/WindowBehaviour.h"
 #include "vantelle/Runtime/Integration/IWindowPrefabRegistry.h"
 #include "vantelle/Runtime/Navigation/INavigationService.h"
 #include "vantelle/Runtime/Navigation/IResultWindow.h"
 #include "vantelle/Runtime/Navigation/NavigationPushOptions.h"
+#include "vantelle/Runtime/Utils/EnumText.h"
 #include "vantelle/Runtime/Utils/ShortTypeName.h"
 
 namespace Marrowfen::Vantelle::Navigation {
@@ -109,14 +108,8 @@ public:
                                                                  options, cancellationToken);
     }
 
-    // The id as text: its member name where the enumeration declares names, else its number.
-    template <class TId> static std::string IdText(TId id) {
-        if constexpr (Platform::Json::NamedEnum<TId>) {
-            if (auto name = Platform::Json::EnumName(id))
-                return std::string(*name);
-        }
-        return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<TId>>(id)));
-    }
+    // The id as text: its member name, else its number.
+    template <class TId> static std::string IdText(TId id) { return Utils::EnumText(id); }
 
 private:
     template <class TId>

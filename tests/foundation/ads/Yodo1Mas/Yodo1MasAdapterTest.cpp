@@ -281,9 +281,22 @@ TEST_F(Yodo1MasAdapterTest, RevenueWithoutAReceiverIsDropped) {
     auto& adapter = MakeAdapter(false);
     adapter.Init();
     StepSeconds(1.5);
+    // The receiver is looked for when the adapter starts: one added later, or one on another
+    // object, hears nothing.
+    auto& late = adapter.Object().AddComponent<RecordingCallbacks>();
+    auto& elsewhere = SceneObject::Create("Analytics").AddComponent<RecordingCallbacks>();
+    int paid = 0;
+    sdk.Interstitial().Revenue.Add([&paid](const Sdk::AdRevenueValue&) { ++paid; });
+    log.Clear();
     adapter.ShowInterstitial();
     StepSeconds(4.0);
     EXPECT_EQ(sdk.Interstitial().ShowCalls(), 1);
+    EXPECT_EQ(paid, 1) << "the impression was paid";
+    EXPECT_TRUE(late.revenues.empty());
+    EXPECT_TRUE(late.presentations.empty());
+    EXPECT_TRUE(elsewhere.revenues.empty());
+    EXPECT_TRUE(log.Texts(Platform::Log::Level::Warning).empty());
+    EXPECT_TRUE(log.Texts(Platform::Log::Level::Error).empty());
 }
 
 TEST_F(Yodo1MasAdapterTest, TeardownDetachesEveryHandlerAndDestroysTheBanner) {

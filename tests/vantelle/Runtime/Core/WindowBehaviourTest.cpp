@@ -206,6 +206,52 @@ TEST_F(WindowBehaviourTest, BackdropButtonClosesOnlyWhileAllowedAndCloseButtonAl
     EXPECT_EQ(close.onClick.Count(), 1u);
 }
 
+TEST_F(WindowBehaviourTest, TapsOnItsButtonsAfterTheWindowIsDestroyedDoNothing) {
+    EnableInput();
+    // Buttons that outlive the window: they sit on a screen, outside the window's hierarchy.
+    UIRect& screens = *uiRoot->screensRoot;
+    auto& close = MakeButton("Close", screens, 10, 10, 50, 50);
+    auto& backdrop = MakeButton("Backdrop", screens, 100, 10, 50, 50);
+    auto& window = MakeWindow("Dialog", false); // no blocker over the buttons
+    window.closeButton = close;
+    window.backdropButton = backdrop;
+    Show(window);
+    Tap({35, 35});
+    EXPECT_FALSE(window.IsShown()) << "a tap on the close button closes the window";
+    Show(window);
+    Tap({125, 35});
+    EXPECT_FALSE(window.IsShown()) << "a tap on the backdrop closes the window";
+    Show(window);
+
+    Engine::Destroy(window.Object());
+    close.onClick.Raise(); // still in the frame of the destruction
+    backdrop.onClick.Raise();
+    Frames(1); // the window is gone for good
+    EXPECT_EQ(close.onClick.Count(), 0u);
+    EXPECT_EQ(backdrop.onClick.Count(), 0u);
+    Tap({35, 35});
+    Tap({125, 35});
+    EXPECT_TRUE(StackOf().empty());
+}
+
+TEST_F(WindowBehaviourTest, ATapOnTheBlockerAfterItsManagerIsDestroyedDoesNothing) {
+    EnableInput();
+    auto& window = MakeWindow("Dialog");
+    Show(window);
+    Frames(10);
+    SceneObject* blocker = Blocker();
+    ASSERT_NE(blocker, nullptr);
+    const Ref<UI::Button> button(blocker->GetComponent<UI::Button>());
+
+    Engine::Destroy(manager->Object());
+    button->onClick.Raise(); // still in the frame of the destruction
+    EXPECT_TRUE(window.IsShown());
+    Frames(1);
+    EXPECT_TRUE(button.IsMissing()) << "the blocker goes with its manager";
+    Tap({200, 150});
+    EXPECT_TRUE(window.IsShown());
+}
+
 TEST_F(WindowBehaviourTest, DestroyedWindowIgnoresShowHideAndClose) {
     auto& window = MakeWindow("Dialog");
     ASSERT_TRUE(window.ShowAsync().IsSucceeded());

@@ -11,7 +11,13 @@
 #include "platform/Async/FrameTaskSource.h"
 #include "platform/Async/UnobservedFailures.h"
 #include "platform/Engine/FrameLoop.h"
+#include "platform/Engine/Input.h"
+#include "platform/Engine/Screen.h"
 #include "platform/Engine/Template.h"
+#include "platform/Input/EventSystem.h"
+#include "platform/UI/Button.h"
+#include "platform/UI/Canvas.h"
+#include "platform/UI/Image.h"
 #include "tests/platform/Engine/EngineFixture.h"
 #include "vantelle/Runtime/Core/ITransition.h"
 #include "vantelle/Runtime/Core/UIRootBehaviour.h"
@@ -130,6 +136,34 @@ protected:
     float BlockerAlpha() const { return Blocker()->GetComponent<UI::GroupAlpha>()->alpha; }
 
     static void Frames(int count, double delta = 1.0 / 60) { Engine::FrameLoop::StepFrames(count, delta); }
+
+    // Real input: the UI root becomes a screen-overlay canvas over a 400 x 300 screen, with an
+    // event system, so taps reach what a player would hit.
+    void EnableInput() {
+        Engine::Screen::SetSize(400, 300);
+        canvas->AddComponent<UI::Canvas>();
+        SceneObject::Create("EventSystem").AddComponent<Input::EventSystem>();
+        Frames(1);
+    }
+    // A button drawn at x, y (from the bottom left), w x h, under parent.
+    static UI::Button& MakeButton(const std::string& name, UIRect& parent, float x, float y, float w,
+                                  float h) {
+        auto& object = SceneObject::CreateUI(name, &parent.Object());
+        UIRect& rect = *object.GetUIRect();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({x, y});
+        rect.SetSizeDelta({w, h});
+        object.AddComponent<UI::Image>();
+        return object.AddComponent<UI::Button>();
+    }
+    static void Tap(Engine::Vector2 screen) {
+        Engine::Input::SetPointerPosition(screen);
+        Engine::Input::PressPointer(0);
+        Frames(1);
+        Engine::Input::ReleasePointer(0);
+        Frames(1);
+    }
 
     SceneObject* canvas = nullptr;
     Ref<UIRootBehaviour> uiRoot;

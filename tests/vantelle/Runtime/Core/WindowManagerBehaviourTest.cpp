@@ -256,6 +256,40 @@ TEST_F(ModalBlockerTest, ClickClosesTheTopModalOnlyWhenItClosesOnBackdrop) {
     EXPECT_FALSE(plain.shown) << "a window of another kind is hidden by the manager";
 }
 
+TEST_F(ModalBlockerTest, AModalDestroyedWithoutHidingTakesTheBlockerDownAtTheNextFrame) {
+    struct Case {
+        const char* name;
+        bool modalBelow;
+        bool blockerStays;
+    };
+    for (const Case& c :
+         {Case{"alone over a screen", false, false}, Case{"over another modal", true, true}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::vector(manager->Stack().begin(), manager->Stack().end()))
+            manager->HideAsync(entry);
+        Frames(10);
+        auto& screen = MakeWindow("Screen", false);
+        Show(screen);
+        WindowBehaviour* below = c.modalBelow ? &MakeWindow("Below") : nullptr;
+        if (below)
+            Show(*below);
+        auto& dying = MakeWindow("Dying");
+        Show(dying);
+        Frames(10);
+        auto* group = Blocker()->GetComponent<UI::GroupAlpha>();
+        ASSERT_TRUE(group->blocksRaycasts);
+
+        Engine::Destroy(dying.Object());
+        Frames(1);
+        EXPECT_EQ(group->blocksRaycasts, c.blockerStays);
+        Frames(10);
+        EXPECT_EQ(Blocker()->ActiveSelf(), c.blockerStays);
+        const std::vector<IWindow*> expected =
+            below ? std::vector<IWindow*>{&screen, below} : std::vector<IWindow*>{&screen};
+        EXPECT_EQ(StackOf(), expected);
+    }
+}
+
 TEST_F(ModalBlockerTest, NoModalsRootOrBlockerSwitchedOffMeansNoBlocker) {
     manager->useModalBlocker = false;
     Show(MakeWindow("A"));

@@ -69,6 +69,37 @@ TEST_F(RegistryTest, ConcurrentRequestsShareOneLoadAndTheCacheServesLaterOnes) {
     EXPECT_EQ(loader->addresses.size(), 2u) << "loads again after a release";
 }
 
+TEST_F(RegistryTest, AReleaseWhileTheIdLoadsLeavesTheLoadToItsWaiters) {
+    struct Case {
+        std::string name;
+        std::function<void(TestRegistry&)> release;
+    };
+    const std::vector<Case> cases = {
+        {"Release(id)", [](TestRegistry& r) { r.Release(WindowId::Shop); }},
+        {"ReleaseAll()", [](TestRegistry& r) { r.ReleaseAll(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loader->released = 0;
+        auto first = registry->LoadWindowPrefabAsync(WindowId::Shop);
+        auto second = registry->LoadWindowPrefabAsync(WindowId::Shop);
+        c.release(*registry);
+        EXPECT_EQ(loader->released, 0);
+        loader->pending.back().Succeed(*templateObject);
+        ASSERT_TRUE(first.IsSucceeded());
+        ASSERT_TRUE(second.IsSucceeded());
+        EXPECT_EQ(first.Result().Get(), templateObject->GetComponent<WindowBehaviour>());
+        EXPECT_EQ(second.Result(), first.Result());
+
+        // Landed, it is cached and held like any loaded template until the next release.
+        const auto loads = loader->addresses.size();
+        EXPECT_TRUE(registry->LoadWindowPrefabAsync(WindowId::Shop).IsSucceeded());
+        EXPECT_EQ(loader->addresses.size(), loads);
+        c.release(*registry);
+        EXPECT_EQ(loader->released, 1);
+    }
+}
+
 TEST_F(RegistryTest, AWaiterCancelsOnlyItsOwnWaitAndTheStarterCancelsTheLoad) {
     StopSource waiter;
     auto first = registry->LoadWindowPrefabAsync(WindowId::Shop);
@@ -97,7 +128,7 @@ TEST_F(RegistryTest, FailuresNameTheRegistryTheIdAndTheAddressAndReleaseTheHandl
     try {
         std::rethrow_exception(noAddress.Exception());
     } catch (const KeyNotFoundError& e) {
-        EXPECT_STREQ(e.what(), "TestRegistry: no FakeAssets address mapped for '2'.");
+        EXPECT_STREQ(e.what(), "TestRegistry: no FakeAssets address mapped for 'Unmapped'.");
     }
 
     struct Case {
@@ -107,13 +138,13 @@ TEST_F(RegistryTest, FailuresNameTheRegistryTheIdAndTheAddressAndReleaseTheHandl
     auto& bare = SceneObject::CreateUI("Bare");
     const Case cases[] = {
         {[](AssetLoadHandle& h) { h.Fail(); },
-         "TestRegistry: FakeAssets failed to load '0' ('ui/shop'), Status=Failed."},
+         "TestRegistry: FakeAssets failed to load 'Shop' ('ui/shop'), Status=Failed."},
         {[](AssetLoadHandle& h) { h.Succeed(nullptr); },
-         "TestRegistry: FakeAssets returned null for '0' ('ui/shop')."},
+         "TestRegistry: FakeAssets returned null for 'Shop' ('ui/shop')."},
         {[&](AssetLoadHandle& h) { h.Succeed(bare); },
          "TestRegistry: prefab 'Bare' (ui/shop) does not have WindowBehaviour on root."},
         {[](AssetLoadHandle& h) { h.Release(); },
-         "TestRegistry: FakeAssets handle is invalid for '0' ('ui/shop')."},
+         "TestRegistry: FakeAssets handle is invalid for 'Shop' ('ui/shop')."},
     };
     int released = loader->released;
     for (const auto& c : cases) {
@@ -134,9 +165,13 @@ TEST_F(RegistryTest, DestroyedCachedTemplateIsLoadedAgain) {
     auto first = registry->LoadWindowPrefabAsync(WindowId::Shop);
     loader->pending.back().Succeed(*templateObject);
     Engine::Destroy(*templateObject);
-    registry->LoadWindowPrefabAsync(WindowId::Shop);
+    auto again = registry->LoadWindowPrefabAsync(WindowId::Shop);
     EXPECT_EQ(loader->addresses.size(), 2u);
     EXPECT_EQ(loader->released, 1) << "the stale handle goes first";
+    auto& fresh = SceneObject::CreateUI("ShopWindow");
+    fresh.AddComponent<WindowBehaviour>();
+    loader->pending.back().Succeed(fresh);
+    ASSERT_TRUE(again.IsSucceeded());
     registry->ReleaseAll();
     registry->ReleaseAll();
     EXPECT_EQ(loader->released, 2);

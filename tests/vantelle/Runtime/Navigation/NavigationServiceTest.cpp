@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/vantelle/Runtime/Navigation/NavigationTestSupport.h"
+#include "vantelle/Runtime/Utils/OutOfRangeValueError.h"
 
 namespace NavigationTests {
 namespace {
@@ -203,9 +204,13 @@ TEST_F(NavigationServiceTest, UnknownScreenModeFailsAfterClosingTheModals) {
     ASSERT_TRUE(task.IsFaulted());
     try {
         task.Result();
-    } catch (const Platform::ArgumentOutOfRangeError& error) {
+        FAIL() << "no failure";
+    } catch (const Marrowfen::Vantelle::Utils::OutOfRangeValueError& error) {
         EXPECT_EQ(error.Parameter(), "ScreenPushMode");
         EXPECT_EQ(error.Message(), "Unknown screen push mode.");
+        EXPECT_EQ(error.ActualValue(), "7");
+        EXPECT_STREQ(error.what(),
+                     "Unknown screen push mode. (Parameter 'ScreenPushMode') Actual value was 7.");
     }
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(presenter->presented, 1);

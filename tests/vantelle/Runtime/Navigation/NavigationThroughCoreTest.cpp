@@ -34,7 +34,8 @@ protected:
     }
     void TearDown() override {
         navigation.reset();
-        manager->SetBackHandler(nullptr);
+        if (manager)
+            manager->SetBackHandler(nullptr);
         resolver->Dispose();
         WindowFixture::TearDown();
     }
@@ -120,6 +121,60 @@ TEST_F(NavigationThroughCoreTest, AResultWindowWithATransitionSettlesAfterItsHid
     ASSERT_TRUE(again.IsSucceeded());
     EXPECT_EQ(again.Result(), "yes");
     EXPECT_EQ(StackOf().size(), 1u);
+}
+
+TEST_F(NavigationThroughCoreTest, ACancelledModalPushLeavesNoBlockerOverTheScreen) {
+    auto screen = navigation->PushAsync<WindowBehaviour>(MakePrefab("home", false));
+    ASSERT_TRUE(screen.IsSucceeded());
+    StopSource caller;
+    auto modal =
+        navigation->PushAsync<WindowBehaviour>(MakePrefab("dialog", true, false, true), {}, caller.Token());
+    Frames(10);
+    ASSERT_TRUE(Blocker()->GetComponent<UI::GroupAlpha>()->blocksRaycasts);
+
+    // Cancelled during the show transition: the presenter destroys the new instance.
+    auto* transition =
+        dynamic_cast<WindowBehaviour*>(StackOf().back())->Object().GetComponent<ScriptedTransition>();
+    caller.Cancel();
+    transition->plays.back()->source.TrySetCanceled(caller.Token());
+    EXPECT_TRUE(modal.IsCanceled());
+    Frames(10);
+    EXPECT_FALSE(Blocker()->ActiveSelf());
+    EXPECT_EQ(StackOf(), std::vector<IWindow*>{screen.Result().Get()});
+    PressBack();
+    EXPECT_FALSE(screen.Result()->IsShown()) << "the screen is the top window again";
+}
+
+TEST_F(NavigationThroughCoreTest, AfterTheManagersSceneIsGoneNavigationFailsCleanly) {
+    ASSERT_TRUE(navigation->PushAsync<WindowBehaviour>(MakePrefab("home", false)).IsSucceeded());
+    ASSERT_TRUE(navigation->PushAsync<WindowBehaviour>(MakePrefab("dialog", true)).IsSucceeded());
+    auto presenter = resolver->Resolve<IWindowPresenter>();
+    // The scene goes; the root scope, its navigation service and presenter and the templates stay.
+    Engine::Destroy(manager->Object());
+    Engine::Destroy(*canvas);
+    Frames(1);
+
+    auto pop = navigation->PopAsync();
+    ASSERT_TRUE(pop.IsSucceeded());
+    EXPECT_FALSE(pop.Result()) << "the destroyed windows are dropped";
+    struct Case {
+        const char* name;
+        FrameTask<Ref<WindowBehaviour>> push;
+    };
+    const Case cases[] = {
+        {"a modal", navigation->PushAsync<WindowBehaviour>(MakePrefab("dialog", true))},
+        {"a screen", navigation->PushAsync<WindowBehaviour>(MakePrefab("home", false))},
+        {"a single instance", navigation->PushAsync<WindowBehaviour>(MakePrefab("one", false, true))},
+        {"through the presenter",
+         presenter->ShowAsync<WindowBehaviour>(MakePrefab("direct", false), WindowPresentOptions::Default)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.push.IsFaulted());
+        EXPECT_THROW(c.push.Result(), Platform::ObjectDisposedError);
+    }
+    // Only the templates are left: no instance was made for a manager that is gone.
+    EXPECT_EQ(Engine::FindObjectsOfType<WindowBehaviour>(true).size(), holder->ChildCount());
 }
 
 } // namespace

@@ -120,10 +120,14 @@ TEST_F(NavigationWindowRegistryTest, AResultPushRefusesATemplateOfAnotherType) {
          Extensions::PushForResultAsync<WindowId, ConfirmWindow, int>(navigation, WindowId::Missing,
                                                                       registry),
          "Window 'Missing' prefab is 'null', expected 'ConfirmWindow'."},
-        {"unnamed id",
+        {"id of an enumeration that declares no names",
          Extensions::PushForResultAsync<PlainId, ConfirmWindow, int>(navigation, PlainId::First,
                                                                      plainRegistry),
-         "Window '4' prefab is 'WindowBehaviour', expected 'ConfirmWindow'."},
+         "Window 'First' prefab is 'WindowBehaviour', expected 'ConfirmWindow'."},
+        {"id that is no member",
+         Extensions::PushForResultAsync<PlainId, ConfirmWindow, int>(navigation, static_cast<PlainId>(9),
+                                                                     plainRegistry),
+         "Window '9' prefab is 'null', expected 'ConfirmWindow'."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -81,6 +81,27 @@ TEST_F(ResultWindowTest, AWindowClosedWithoutAResultEndsThePushCancelled) {
     }
 }
 
+TEST_F(ResultWindowTest, AWindowDestroyedWhileItOpensEndsThePushCancelled) {
+    struct Case {
+        std::string name;
+        bool destroyInConfigure;
+    };
+    for (const Case& c : {Case{"in its configure step", true}, Case{"while its show runs", false}}) {
+        SCOPED_TRACE(c.name);
+        presenter->showHold.Close();
+        auto result = navigation->PushForResultAsync<ConfirmWindow, int>(prefab, [&](ConfirmWindow& window) {
+            if (c.destroyInConfigure)
+                Platform::Engine::Destroy(window.Object());
+        });
+        if (!c.destroyInConfigure)
+            Platform::Engine::Destroy(presenter->instances.back()->Object());
+        presenter->showHold.Open();
+        ASSERT_TRUE(result.IsCompleted());
+        EXPECT_TRUE(result.IsCanceled()) << FailureText(result);
+        Step();
+    }
+}
+
 TEST_F(ResultWindowTest, TheCallerGivingUpClosesTheStillShownWindow) {
     StopSource caller;
     auto result = PushConfirm({}, caller.Token());

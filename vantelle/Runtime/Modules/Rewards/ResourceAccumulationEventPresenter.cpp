@@ -102,16 +102,17 @@ FrameTask<> ResourceAccumulationEventPresenter::ProcessAsync(Ref<ResourceAccumul
                                                              StopToken token) {
     std::exception_ptr failure;
     bool refused = false;
+    const auto spendFailed = std::make_shared<bool>(false);
     try {
-        refused = co_await RunPassesAsync(self, token);
+        refused = co_await RunPassesAsync(self, token, spendFailed);
     } catch (...) {
         failure = std::current_exception();
     }
     if (self) {
         self->processing_ = false;
-        // After a refused spend the threshold still shows as reached; retrying at once would ask
-        // the host every frame, so the next change of either key starts the next try.
-        self->RefreshAndProcess(!refused);
+        // After a refused or failed spend the threshold still shows as reached; retrying at once
+        // would ask the host every frame, so the next change of either key starts the next try.
+        self->RefreshAndProcess(!refused && !*spendFailed);
     }
     if (failure)
         std::rethrow_exception(failure);
@@ -119,7 +120,7 @@ FrameTask<> ResourceAccumulationEventPresenter::ProcessAsync(Ref<ResourceAccumul
 
 FrameTask<bool>
 ResourceAccumulationEventPresenter::RunPassesAsync(Ref<ResourceAccumulationEventPresenter> self,
-                                                   StopToken token) {
+                                                   StopToken token, std::shared_ptr<bool> spendFailed) {
     // The presenter may be destroyed at any await; what a pass needs is held here.
     const auto data = self->eventData;
     const auto readModel = self->readModel_;
@@ -141,7 +142,14 @@ ResourceAccumulationEventPresenter::RunPassesAsync(Ref<ResourceAccumulationEvent
             co_await Platform::Async::Yield(Platform::Async::FramePhase::Update, token);
         }
         checkAlive();
-        if (!co_await commands->TrySpendAsync(data->ResourceKey, threshold, token))
+        bool spent = false;
+        try {
+            spent = co_await commands->TrySpendAsync(data->ResourceKey, threshold, token);
+        } catch (...) {
+            *spendFailed = true;
+            throw;
+        }
+        if (!spent)
             co_return true;
         checkAlive();
         const auto interval = data->Intervals[static_cast<std::size_t>(index)];

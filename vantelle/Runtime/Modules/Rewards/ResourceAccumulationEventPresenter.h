@@ -55,10 +55,11 @@ private:
     static Platform::Async::FrameTask<>
     ProcessAsync(Platform::Engine::Ref<ResourceAccumulationEventPresenter> self,
                  Platform::Async::StopToken token);
-    // Ends the passes; true when the host refused a spend.
+    // Ends the passes; true when the host refused a spend. A spend that fails sets spendFailed
+    // before its failure ends the passes.
     static Platform::Async::FrameTask<bool>
     RunPassesAsync(Platform::Engine::Ref<ResourceAccumulationEventPresenter> self,
-                   Platform::Async::StopToken token);
+                   Platform::Async::StopToken token, std::shared_ptr<bool> spendFailed);
     int IntervalIndex() const;
     std::vector<RewardEntry> PreviewEntries(int index) const;
     void RefreshAndProcess(bool mayStartProcessing = true);

@@ -49,9 +49,9 @@ void RewardAmountPopupView::Play(int baseAmount, int multiplier) {
             if (!text)
                 return;
             text->SetText(FormatAmount(total));
-            // Our text has one font; its size and weight stand for the style's face.
+            // The style's font and colour; the size stays the amount text's own. A text here has one
+            // typeface in two faces and draws with the one UI material, so the face is the font.
             if (style) {
-                text->fontSize = style->fontSize;
                 text->bold = style->bold;
                 text->color = style->color;
             }

@@ -25,7 +25,7 @@ public:
     Platform::Engine::Ref<Platform::UI::GroupAlpha> canvasGroup;  // none: the one on this object
     Platform::Engine::Ref<Platform::Engine::UIRect> motionTarget; // none: the own rect
     Platform::Engine::Vector2 presentationOffset;
-    Platform::Engine::Ref<Platform::UI::Text> multipliedAmountTextStyle;
+    Platform::Engine::Ref<Platform::UI::Text> multipliedAmountTextStyle; // its face and colour, not its size
     Platform::Engine::Color baseAmountColor{0.898f, 0.749f, 0.141f, 1};
     float fadeInDuration = 0.1f;
     float multiplyDelay = 0.25f;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/MultipleChoiceSelectable.h"
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/MyTeleType.h"
@@ -209,15 +211,27 @@ TEST_F(TeleTypeTest, EmptyTextIsDoneAtOnce) {
 }
 
 TEST_F(UIItemsTest, RandomSpriteComesFromTheListAndAnEmptyListLeavesTheSprite) {
-    auto& object = SceneObject::Create("tile");
-    auto& renderer = object.AddComponent<Platform::Render::SpriteRenderer>();
-    auto& picker = object.AddComponent<App::CoreUtilityToolkit::RandomSpritesInitializer>();
-    picker.spriteRenderer = renderer;
     auto a = std::make_shared<Platform::Render::Sprite>();
     auto b = std::make_shared<Platform::Render::Sprite>();
-    picker.sprites = {a, b};
+    auto c = std::make_shared<Platform::Render::Sprite>();
+    // Enough tiles that a pick which is not spread over the whole list shows: the chance that a
+    // fair pick misses one of three sprites in 96 tiles is about 1e-16.
+    std::vector<Platform::Render::SpriteRenderer*> tiles;
+    for (int i = 0; i < 96; ++i) {
+        auto& object = SceneObject::Create("tile");
+        auto& renderer = object.AddComponent<Platform::Render::SpriteRenderer>();
+        auto& picker = object.AddComponent<App::CoreUtilityToolkit::RandomSpritesInitializer>();
+        picker.spriteRenderer = renderer;
+        picker.sprites = {a, b, c};
+        tiles.push_back(&renderer);
+    }
     Step();
-    EXPECT_TRUE(renderer.sprite == a || renderer.sprite == b);
+    std::map<const Platform::Render::Sprite*, int> picks;
+    for (auto* tile : tiles)
+        ++picks[tile->sprite.get()];
+    EXPECT_EQ(picks.size(), 3u) << "every sprite of the list is picked, and nothing else";
+    for (const auto& sprite : {a, b, c})
+        EXPECT_GT(picks[sprite.get()], 0);
 
     auto& empty = SceneObject::Create("plain");
     auto& plainRenderer = empty.AddComponent<Platform::Render::SpriteRenderer>();

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Core/Log.h"
 #include "vantelle/Runtime/Localization/IVantelleLocalizationService.h"
@@ -40,9 +43,9 @@ struct Case {
 
 TEST(ResourceTimeFormatterTest, CountdownShowsTheLargestFittingUnit) {
     const Case cases[] = {
-        {0, "0s"},          {-4, "0s"},          {0.4, "1s"},          {59.9, "59s"},     {60, "1m"},
-        {61, "2m"},         {3570, "60m"},       {3600, "1h 00m"},     {3900, "1h 05m"},  {86399, "23h 59m"},
-        {86400, "1d"},      {47 * 3600, "1d"},   {10 * 86400, "10d"},
+        {0, "0s"},     {-4, "0s"},        {0.4, "1s"},         {59.9, "59s"},    {60, "1m"},
+        {61, "2m"},    {3570, "60m"},     {3600, "1h 00m"},    {3900, "1h 05m"}, {86399, "23h 59m"},
+        {86400, "1d"}, {47 * 3600, "1d"}, {10 * 86400, "10d"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -58,9 +61,9 @@ TEST(ResourceTimeFormatterTest, TranslatedSuffixesReplaceTheLetters) {
 
 TEST(RewardDurationFormatterTest, DurationShowsAtMostTwoUnits) {
     const Case cases[] = {
-        {0, "0s"},       {0.2, "1s"},         {59.5, "1m"},        {61, "1m 1s"},       {3600, "1h"},
-        {3660, "1h 1m"}, {3700, "1h 1m"},     {86400, "1d"},       {90000, "1d 1h"},    {86399, "23h 59m"},
-        {86400 + 2400, "1d"}, {-3, "0s"},
+        {0, "0s"},        {0.2, "1s"},        {59.5, "1m"},         {61, "1m 1s"},
+        {3600, "1h"},     {3660, "1h 1m"},    {3700, "1h 1m"},      {86400, "1d"},
+        {90000, "1d 1h"}, {86399, "23h 59m"}, {86400 + 2400, "1d"}, {-3, "0s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -68,27 +71,46 @@ TEST(RewardDurationFormatterTest, DurationShowsAtMostTwoUnits) {
     }
 }
 
-TEST(RewardDurationFormatterTest, FallbacksAreReportedOncePerRun) {
-    {
-        Platform::Log::Capture first;
-        RewardDurationFormatter::Format(TimeSpan(5));
-        RewardDurationFormatter::Format(TimeSpan(3700));
-        EXPECT_LE(first.Lines().size(), 1u);
-    }
-    Platform::Log::Capture later;
-    RewardDurationFormatter::Format(TimeSpan(90000));
-    EXPECT_TRUE(later.Lines().empty()) << "the missing service is reported at most once";
+// Once per run is once per process, so the reports are checked in a fresh one: other tests of this
+// executable have reported some fallbacks already.
+TEST(RewardDurationFormatterDeathTest, FallbacksAreReportedOncePerRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string failures;
+            auto check = [&](bool ok, const std::string& what) {
+                if (!ok)
+                    failures += what + "\n";
+            };
+            const std::string serviceLine =
+                "[Vantelle] Reward duration localization service is not registered. "
+                "Falling back to English time units.";
+            const std::string minuteLine = "[Vantelle] Missing reward duration localization for "
+                                           "'Vantelle/time/minute_short'. Falling back to 'm'.";
+            const std::string secondLine = "[Vantelle] Missing reward duration localization for "
+                                           "'Vantelle/time/second_short'. Falling back to 's'.";
+            Platform::Log::Capture log;
+            check(RewardDurationFormatter::Format(TimeSpan(5)) == "5s", "5 s without a service");
+            RewardDurationFormatter::Format(TimeSpan(3700));
+            RewardDurationFormatter::Format(TimeSpan(90000));
+            check(log.Texts(Platform::Log::Level::Warning) == std::vector<std::string>{serviceLine},
+                  "the missing service is reported once");
 
-    Translations blankHour({{std::string(RewardDurationFormatter::HourKey), " "}});
-    EXPECT_EQ(RewardDurationFormatter::Format(TimeSpan(7200), &blankHour), "2 ");
-    EXPECT_TRUE(later.Lines().empty()) << "a white-space translation is used as it is";
-
-    RewardDurationFormatter::Format(TimeSpan(61), &blankHour);
-    RewardDurationFormatter::Format(TimeSpan(61), &blankHour);
-    const auto warned = later.Texts(Platform::Log::Level::Warning);
-    const std::string minuteLine = "[Vantelle] Missing reward duration localization for 'Vantelle/time/minute_short'. "
-                                   "Falling back to 'm'.";
-    EXPECT_LE(std::count(warned.begin(), warned.end(), minuteLine), 1);
+            Translations blankHour({{std::string(RewardDurationFormatter::HourKey), " "}});
+            check(RewardDurationFormatter::Format(TimeSpan(7200), &blankHour) == "2 ",
+                  "a white-space translation is used as it is");
+            check(log.Texts(Platform::Log::Level::Warning).size() == 1,
+                  "a white-space translation is no fallback");
+            RewardDurationFormatter::Format(TimeSpan(61), &blankHour);
+            RewardDurationFormatter::Format(TimeSpan(61), &blankHour);
+            check(log.Texts(Platform::Log::Level::Warning) ==
+                      std::vector<std::string>{serviceLine, minuteLine, secondLine},
+                  "each missing unit is reported once");
+            std::fputs(failures.c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(failures.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace

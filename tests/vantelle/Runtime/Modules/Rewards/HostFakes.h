@@ -1,6 +1,7 @@
 #pragma once
 // A scriptable host: resource values with their change stream, spending, capacities,
 // entitlements and timers.
+#include "platform/Core/Errors.h"
 #include <functional>
 #include <map>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     Platform::Async::FrameTask<bool> TrySpendAsync(std::string key, std::int32_t amount,
                                                    Platform::Async::StopToken) override {
         journal.push_back("spend " + key + " " + std::to_string(amount));
+        if (failSpending)
+            return Platform::Async::FrameTask<bool>::FromException(
+                Platform::InvalidOperationError("the host's spend failed"));
         if (refuseSpending || Get(key) < amount)
             return Platform::Async::FrameTask<bool>::FromResult(false);
         Set(key, Get(key) - amount);
@@ -46,6 +50,7 @@ public:
     Platform::Reactive::EventStream<Integration::ResourceChanged> changed;
     std::vector<std::string> journal;
     bool refuseSpending = false;
+    bool failSpending = false;
 };
 
 class FakeCapacities final : public Integration::IResourceCapacityReadModel {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Async/FrameTaskSource.h"
+#include "platform/Async/UnobservedFailures.h"
 #include "tests/vantelle/Runtime/Modules/Rewards/HostFakes.h"
 #include "tests/vantelle/Runtime/Modules/Rewards/RewardSceneFixture.h"
 #include "vantelle/Runtime/Modules/ResourceView/TextResourceView.h"
@@ -89,18 +90,33 @@ TEST_F(AccumulationFixture, TheLastIntervalRepeats) {
     EXPECT_EQ(progress->Value(), 5);
 }
 
-TEST_F(AccumulationFixture, ARefusedSpendStopsBeforeRewardsAndSignals) {
-    resources->refuseSpending = true;
-    resources->values["stars"] = 12;
-    auto& presenter = Start();
-    Frames(5);
-    EXPECT_EQ(journal, (std::vector<std::string>{"spend stars 10"})) << "no retry every frame";
-    EXPECT_FALSE(presenter.IsProcessing());
-    resources->refuseSpending = false;
-    resources->Set("stars", 13);
-    Frames(5);
-    EXPECT_EQ(journal.size(), 5u) << "the next change tries again";
-    EXPECT_EQ(journal[1], "spend stars 10");
+TEST_F(AccumulationFixture, ARefusedOrFailedSpendStopsBeforeRewardsAndSignalsUntilTheNextChange) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        bool fail;
+        std::size_t failures;
+    };
+    for (const Case& c : {Case{"refused", true, false, 0}, Case{"failed", false, true, 1}}) {
+        SCOPED_TRACE(c.name);
+        Platform::Async::UnobservedFailureRecorder failures;
+        journal.clear();
+        resources->refuseSpending = c.refuse;
+        resources->failSpending = c.fail;
+        resources->values = {{"stars", 12}};
+        auto& presenter = Start();
+        Frames(60);
+        EXPECT_EQ(journal, (std::vector<std::string>{"spend stars 10"})) << "no retry every frame";
+        EXPECT_EQ(failures.Messages().size(), c.failures);
+        EXPECT_FALSE(presenter.IsProcessing());
+        resources->refuseSpending = resources->failSpending = false;
+        resources->Set("stars", 13);
+        Frames(5);
+        EXPECT_EQ(journal.size(), 5u) << "the next change tries again";
+        EXPECT_EQ(journal[1], "spend stars 10");
+        Platform::Engine::Destroy(presenter.Object());
+        Frames(1);
+    }
 }
 
 TEST_F(AccumulationFixture, SwitchesShapeWhatAPassDoes) {

@@ -37,6 +37,7 @@ protected:
                     auto& style = SceneObject::CreateUI("style", &root).AddComponent<Platform::UI::Text>();
                     style.color = Platform::Engine::Color::Red();
                     style.bold = true;
+                    style.fontSize = 12; // a designer's sample size, not the popup's
                     view.multipliedAmountTextStyle = style;
                 }
             }));
@@ -70,12 +71,14 @@ TEST_F(AmountPopupFixture, AMultiplierTurnsIntoTheTotalWithItsStyle) {
     presenter.Show(10, 3, {});
     auto* popup = Shown().front();
     auto* text = popup->GetComponent<RewardAmountPopupView>()->amountText.Get();
+    text->fontSize = 48;
     Seconds(0.34, 0.01);
     EXPECT_EQ(text->text(), "+10");
     Seconds(0.02, 0.01);
     EXPECT_EQ(text->text(), "+30");
-    EXPECT_TRUE(text->bold);
+    EXPECT_TRUE(text->bold) << "the style's face";
     EXPECT_EQ(text->color, Platform::Engine::Color::Red());
+    EXPECT_EQ(text->fontSize, 48) << "the amount keeps its size";
     Seconds(0.1, 0.01);
     EXPECT_NE(popup->GetTransform().LocalScale().x, 1) << "punching";
     Seconds(2.55, 0.01);

@@ -32,9 +32,10 @@ struct RowLog {
     std::vector<std::string> events;
     int binds = 0;
     int recycles = 0;
+    int destroyed = 0;
     void Clear() {
         events.clear();
-        binds = recycles = 0;
+        binds = recycles = destroyed = 0;
     }
 };
 
@@ -46,6 +47,7 @@ public:
         ++log_->recycles;
         index = -1;
     }
+    void OnDestroy() override { ++log_->destroyed; }
     void Bound(int i) {
         index = i;
         log_->events.push_back("bind " + std::to_string(i));

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "platform/Engine/Application.h"
 #include "tests/vantelle/Runtime/Modules/ScrollView/ListFixture.h"
 #include "vantelle/Runtime/Modules/ScrollView/IScrollViewDataSource.h"
 #include "vantelle/Runtime/Modules/ScrollView/IScrollViewHeightProvider.h"
@@ -230,6 +231,24 @@ TEST_F(VirtualizedScrollViewTest, ChangedTemplateReplacesThePoolAndUnusedTypesLo
     EXPECT_EQ(content->ChildCount(), 3u);
     for (SceneObject* child : content->Children())
         EXPECT_EQ(child->Name(), "B(Clone)(Clone)");
+}
+
+TEST_F(VirtualizedScrollViewTest, RowsAreDestroyedAtTheEndOfTheFrameWhilePlayingAndAtOnceInEditMode) {
+    struct Case {
+        const char* name;
+        bool playing;
+    };
+    for (const Case& c : {Case{"playing", true}, Case{"edit mode", false}}) {
+        SCOPED_TRACE(c.name);
+        Engine::Application::SetPlaying(c.playing);
+        InitRows(20);
+        log->Clear();
+        list->Initialize(20, Populate()); // starts over: the 7 old rows go
+        EXPECT_EQ(log->destroyed, c.playing ? 0 : 7);
+        Engine::FrameLoop::Step(1.0 / 60);
+        EXPECT_EQ(log->destroyed, 7);
+    }
+    Engine::Application::SetPlaying(true);
 }
 
 TEST_F(VirtualizedScrollViewTest, ScrollToIndexAlignsAndClamps) {
