@@ -79,6 +79,13 @@ HostActions::PushOptions HostActions::Suppress() {
                        ModalBlockerPolicy::Suppress);
 }
 
+std::shared_ptr<Platform::DI::ServiceResolver> HostActions::Scope() const {
+    auto resolver = resolver_.lock();
+    if (!resolver || resolver->IsDisposed())
+        throw Platform::ObjectDisposedError("HostScope");
+    return resolver;
+}
+
 void HostActions::Report(const std::string& what, const FrameTask<>& task) {
     task.OnCompleted([what, task] {
         if (task.IsFaulted())
@@ -95,9 +102,7 @@ void HostActions::Push(HostWindow id, PushOptions options) {
 }
 
 FrameTask<> HostActions::PushAsync(std::shared_ptr<HostActions> self, HostWindow id, PushOptions options) {
-    auto resolver = self->resolver_.lock();
-    if (!resolver || resolver->IsDisposed())
-        throw Platform::ObjectDisposedError("HostScope");
+    auto resolver = self->Scope();
     auto navigation = resolver->Resolve<INavigationService>();
     Note("push " + IdName(id));
     auto window = co_await NavigationWindowRegistryExtensions::PushAsync<HostWindow>(
@@ -115,9 +120,7 @@ void HostActions::ResultDestroyedWhileOpening() {
 }
 
 FrameTask<> HostActions::ChooseAsync(std::shared_ptr<HostActions> self, bool destroyWhileOpening) {
-    auto resolver = self->resolver_.lock();
-    if (!resolver || resolver->IsDisposed())
-        throw Platform::ObjectDisposedError("HostScope");
+    auto resolver = self->Scope();
     auto navigation = resolver->Resolve<INavigationService>();
     Note(destroyWhileOpening ? "push Choice to destroy it while it opens" : "push Choice");
     std::function<void(ChoiceWindow&)> configure;
@@ -155,9 +158,7 @@ void HostActions::PopupGrant(Platform::Engine::Transform& origin) {
 
 FrameTask<> HostActions::GrantAsync(std::shared_ptr<HostActions> self, Platform::Engine::Vector3 origin,
                                     bool popups) {
-    auto resolver = self->resolver_.lock();
-    if (!resolver || resolver->IsDisposed())
-        throw Platform::ObjectDisposedError("HostScope");
+    auto resolver = self->Scope();
     auto flow = resolver->Resolve<Rewards::IRewardGrantFlow>();
     auto arrivals = resolver->Resolve<Rewards::IRewardProjectileArrivalEvents>();
     const Platform::Reactive::Subscription landed =
@@ -192,9 +193,7 @@ void HostActions::PlayRound() {
 }
 
 FrameTask<> HostActions::PlayRoundAsync(std::shared_ptr<HostActions> self) {
-    auto resolver = self->resolver_.lock();
-    if (!resolver || resolver->IsDisposed())
-        throw Platform::ObjectDisposedError("HostScope");
+    auto resolver = self->Scope();
     auto commands = resolver->Resolve<Integration::IResourceCommands>();
     const bool spent = co_await commands->TrySpendAsync(HostWallet::Energy, 1, {});
     Note(spent ? "round started" : "no energy for a round");
@@ -232,9 +231,7 @@ void HostActions::CancelledPush() {
 }
 
 FrameTask<> HostActions::CancelledPushAsync(std::shared_ptr<HostActions> self) {
-    auto resolver = self->resolver_.lock();
-    if (!resolver || resolver->IsDisposed())
-        throw Platform::ObjectDisposedError("HostScope");
+    auto resolver = self->Scope();
     auto navigation = resolver->Resolve<INavigationService>();
     Platform::Async::StopSource stop;
     Note("push Notice and cancel it while it opens");

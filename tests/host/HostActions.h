@@ -68,6 +68,8 @@ private:
     static Platform::Async::FrameTask<> GrantAsync(std::shared_ptr<HostActions> self,
                                                    Platform::Engine::Vector3 origin, bool popups);
     static Platform::Async::FrameTask<> PlayRoundAsync(std::shared_ptr<HostActions> self);
+    // The container that built these actions; ObjectDisposedError once it is gone.
+    std::shared_ptr<Platform::DI::ServiceResolver> Scope() const;
     // Logs how an action ended: "<what> failed: <message>" or "<what> cancelled".
     static void Report(const std::string& what, const Platform::Async::FrameTask<>& task);
 

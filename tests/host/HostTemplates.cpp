@@ -403,20 +403,27 @@ void QuietTemplate(SceneObject& root) {
     FadeScale(window);
 }
 
-void ShopTemplate(SceneObject& root) {
-    auto& window = AddWindow(root, "Shop", true);
-    SceneObject& panel = Panel(root, window, "Shop", {90, 500}, {900, 900}, Palette::Shop);
-    SceneObject& scroll = Place("Offers", panel, {30, 160}, {840, 700});
+// A clipped, vertical-only scroll area with its content, driven by a virtualized list.
+ScrollView::VirtualizedScrollView& VerticalList(SceneObject& parent, const std::string& name, Vector2 topLeft,
+                                                Vector2 size, Color background, bool inertia) {
+    SceneObject& scroll = Place(name, parent, topLeft, size);
     auto& area = scroll.AddComponent<Platform::UI::ScrollArea>();
     area.horizontal = false;
     area.vertical = true;
+    area.inertia = inertia;
     area.movementType = Platform::UI::ScrollArea::MovementType::Clamped;
     scroll.AddComponent<Platform::UI::RectMask>();
-    Fill(scroll, Color{0, 0, 0, 0.05f});
+    Fill(scroll, background);
     SceneObject& content = SceneObject::CreateUI("Content", &scroll);
     content.GetUIRect()->SetSizeDelta({0, 0});
     area.content = content.GetUIRect();
-    auto& list = scroll.AddComponent<ScrollView::VirtualizedScrollView>();
+    return scroll.AddComponent<ScrollView::VirtualizedScrollView>();
+}
+
+void ShopTemplate(SceneObject& root) {
+    auto& window = AddWindow(root, "Shop", true);
+    SceneObject& panel = Panel(root, window, "Shop", {90, 500}, {900, 900}, Palette::Shop);
+    auto& list = VerticalList(panel, "Offers", {30, 160}, {840, 700}, Color{0, 0, 0, 0.05f}, true);
 
     // The offer row's prototype.
     SceneObject& prototypes = SceneObject::CreateUI("Prototypes", &root);
@@ -453,18 +460,8 @@ void ListTemplate(SceneObject& root) {
     window.closeOnBackdrop = false;
     SceneObject& panel = Panel(root, window, "100,000 rows", {40, 200}, {1000, 1600}, Palette::ListScreen);
     Child(panel, "Title").GetComponentInChildren<Platform::UI::Text>(true)->color = Palette::Light;
-    SceneObject& scroll = Place("Rows", panel, {40, 160}, {920, 1400});
-    auto& area = scroll.AddComponent<Platform::UI::ScrollArea>();
-    area.horizontal = false;
-    area.vertical = true;
-    area.inertia = false;
-    area.movementType = Platform::UI::ScrollArea::MovementType::Clamped;
-    scroll.AddComponent<Platform::UI::RectMask>();
-    Fill(scroll, Palette::ListScreen);
-    SceneObject& content = SceneObject::CreateUI("Content", &scroll);
-    content.GetUIRect()->SetSizeDelta({0, 0});
-    area.content = content.GetUIRect();
-    auto& list = scroll.AddComponent<ScrollView::VirtualizedScrollView>();
+    // No inertia: a drag moves the list by exactly its distance.
+    auto& list = VerticalList(panel, "Rows", {40, 160}, {920, 1400}, Palette::ListScreen, false);
 
     SceneObject& prototypes = SceneObject::CreateUI("Prototypes", &root);
     prototypes.SetActive(false);
