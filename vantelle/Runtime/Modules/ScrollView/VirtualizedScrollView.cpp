@@ -87,7 +87,7 @@ void VirtualizedScrollView::LateUpdate() {
 void VirtualizedScrollView::OnDestroy() {
     isInitialized_ = false;
     OnDisable();
-    for (auto& [index, item] : activeItems_)
+    for (auto& item : activeItems_)
         if (item.Rect)
             EndBinding(item.Rect->Object());
     activeItems_.clear();
@@ -348,7 +348,7 @@ void VirtualizedScrollView::DestroyPool(ItemPool& pool) {
 }
 
 void VirtualizedScrollView::DestroyAllItems() {
-    for (auto& [index, item] : activeItems_) {
+    for (auto& item : activeItems_) {
         if (!item.Rect)
             continue;
         SceneObject& row = item.Rect->Object();
@@ -456,14 +456,14 @@ void VirtualizedScrollView::UpdateVisibleItems() {
         return;
 
     indexBuffer_.clear();
-    for (const auto& [index, item] : activeItems_)
-        if (index < realizedFirst || index > realizedLast)
-            indexBuffer_.push_back(index);
+    for (const auto& item : activeItems_)
+        if (item.Index < realizedFirst || item.Index > realizedLast)
+            indexBuffer_.push_back(item.Index);
     for (int index : indexBuffer_)
         RecycleItem(index);
 
     for (int index = realizedFirst; index <= realizedLast; ++index)
-        if (!activeItems_.contains(index))
+        if (FindActive(index) == nullptr)
             CreateItemForIndex(index);
 
     firstRealizedIndex_ = realizedFirst;
@@ -505,7 +505,10 @@ void VirtualizedScrollView::CreateItemForIndex(int index) {
     row.SetAnchoredPosition({0, -itemStartPositions_[index]});
     row.Object().SetActive(true);
     row.SetAsLastSibling();
-    activeItems_[index] = ActiveItem{rect, key};
+    if (auto at = LowerBoundActive(index); at != activeItems_.end() && at->Index == index)
+        at->Rect = rect;
+    else
+        activeItems_.insert(at, ActiveItem{index, rect});
     try {
         onPopulateItem_(row.Object(), index);
     } catch (...) {
@@ -515,17 +518,17 @@ void VirtualizedScrollView::CreateItemForIndex(int index) {
 }
 
 void VirtualizedScrollView::RecycleItem(int index) {
-    auto it = activeItems_.find(index);
-    if (it == activeItems_.end())
+    auto it = LowerBoundActive(index);
+    if (it == activeItems_.end() || it->Index != index)
         return;
-    ActiveItem item = std::move(it->second);
+    ActiveItem item = std::move(*it);
     activeItems_.erase(it);
     if (!item.Rect)
         return;
     SceneObject& row = item.Rect->Object();
     EndBinding(row);
     row.SetActive(false);
-    if (auto pool = itemPools_.find(item.TypeKey); pool != itemPools_.end())
+    if (auto pool = itemPools_.find(itemTypesByIndex_[index]); pool != itemPools_.end())
         pool->second.Items.push_back(item.Rect);
     else
         DestroyObject(row);
@@ -533,10 +536,21 @@ void VirtualizedScrollView::RecycleItem(int index) {
 
 void VirtualizedScrollView::RecycleAllItems() {
     indexBuffer_.clear();
-    for (const auto& [index, item] : activeItems_)
-        indexBuffer_.push_back(index);
+    for (const auto& item : activeItems_)
+        indexBuffer_.push_back(item.Index);
     for (int index : indexBuffer_)
         RecycleItem(index);
+}
+
+std::vector<VirtualizedScrollView::ActiveItem>::iterator VirtualizedScrollView::LowerBoundActive(int index) {
+    return std::lower_bound(activeItems_.begin(), activeItems_.end(), index,
+                            [](const ActiveItem& item, int i) { return item.Index < i; });
+}
+
+const VirtualizedScrollView::ActiveItem* VirtualizedScrollView::FindActive(int index) const {
+    auto it = std::lower_bound(activeItems_.begin(), activeItems_.end(), index,
+                               [](const ActiveItem& item, int i) { return item.Index < i; });
+    return it != activeItems_.end() && it->Index == index ? &*it : nullptr;
 }
 
 void VirtualizedScrollView::EndBinding(SceneObject& row) {
@@ -639,15 +653,14 @@ void VirtualizedScrollView::RefreshItems(int startIndex, int count) {
         return;
 
     indexBuffer_.clear();
-    for (const auto& [index, item] : activeItems_)
-        if (index >= start && index < end)
-            indexBuffer_.push_back(index);
-    std::sort(indexBuffer_.begin(), indexBuffer_.end());
+    for (const auto& item : activeItems_) // ascending
+        if (item.Index >= start && item.Index < end)
+            indexBuffer_.push_back(item.Index);
     for (int index : indexBuffer_) {
-        auto it = activeItems_.find(index);
-        if (it == activeItems_.end() || !it->second.Rect)
+        const ActiveItem* item = FindActive(index); // a rebind may have recycled rows
+        if (item == nullptr || !item->Rect)
             continue;
-        Ref<SceneObject> row(it->second.Rect->Object());
+        Ref<SceneObject> row(item->Rect->Object());
         EndBinding(*row);
         if (row)
             onPopulateItem_(*row, index);
@@ -717,10 +730,10 @@ bool VirtualizedScrollView::ScrollToItemId(const std::string& itemId, Virtualize
 
 bool VirtualizedScrollView::TryGetActiveItem(int index, SceneObject*& item) const {
     item = nullptr;
-    auto it = activeItems_.find(index);
-    if (it == activeItems_.end() || !it->second.Rect)
+    const ActiveItem* active = FindActive(index);
+    if (active == nullptr || !active->Rect)
         return false;
-    item = &it->second.Rect->Object();
+    item = &active->Rect->Object();
     return true;
 }
 

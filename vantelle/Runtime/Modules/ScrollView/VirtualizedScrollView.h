@@ -111,9 +111,11 @@ private:
         PrefabRef Prefab;
         std::vector<Platform::Engine::Ref<Platform::Engine::UIRect>> Items; // last in, first out
     };
+    // A realized row; its type key is that of its index in the layout cache, which is rebuilt only
+    // once every row has been recycled.
     struct ActiveItem {
+        int Index;
         Platform::Engine::Ref<Platform::Engine::UIRect> Rect;
-        std::string TypeKey;
     };
     using HeightCallback = std::function<float(int)>;
 
@@ -139,6 +141,8 @@ private:
     void CreateItemForIndex(int index);
     void RecycleItem(int index);
     void RecycleAllItems();
+    std::vector<ActiveItem>::iterator LowerBoundActive(int index);
+    const ActiveItem* FindActive(int index) const;
     void SetContentPosition(float offset);
     void OnScrollValueChanged();
     static void EndBinding(SceneObject& row);
@@ -146,7 +150,9 @@ private:
 
     int totalItemCount_ = 0;
     std::unordered_map<std::string, ItemPool> itemPools_;
-    std::unordered_map<int, ActiveItem> activeItems_;
+    // The realized rows by ascending index: a sorted vector whose capacity settles in the first
+    // frames, where a hash map would allocate a node for every row that scrolls in.
+    std::vector<ActiveItem> activeItems_;
     std::unordered_map<std::string, float> itemHeightsByType_;
     std::unordered_map<std::string, int> indicesByItemId_;
     std::unordered_map<std::string, PrefabRef> prefabsByType_;
