@@ -10,33 +10,27 @@
 
 namespace Marrowfen::Vantelle::TutorialTools {
 
-namespace {
-
-struct PropertyIds {
-    int center = CutoutMaterial::PropertyToId("_CutoutCenter");
-    int size = CutoutMaterial::PropertyToId("_CutoutSize");
-    int shape = CutoutMaterial::PropertyToId("_CutoutShape");
-    int cornerRadius = CutoutMaterial::PropertyToId("_CornerRadius");
-    int alpha = CutoutMaterial::PropertyToId("_Alpha");
-};
-
-const PropertyIds& Ids() {
-    static const PropertyIds ids;
-    return ids;
-}
-
-} // namespace
-
 void TutorialHighlight::Awake() {
     ResolveReferences();
 }
 
 void TutorialHighlight::ResolveReferences() {
     if (!overlayImage)
-        overlayImage = GetComponentInChildren<Platform::UI::Image>(true);
+        overlayImage = GetComponentInChildren<CutoutImage>(true);
+    if (!overlayImage)
+        return;
+    // The image draws with the highlight's material; without one the highlight takes the image's.
+    if (!cutoutMaterial)
+        cutoutMaterial = overlayImage->material;
+    else
+        overlayImage->material = cutoutMaterial;
 }
 
-void TutorialHighlight::Configure(Platform::Engine::Ref<Platform::UI::Image> image,
+CutoutMaterial* TutorialHighlight::RenderingMaterial() const {
+    return overlayImage ? overlayImage->material.get() : nullptr;
+}
+
+void TutorialHighlight::Configure(Platform::Engine::Ref<CutoutImage> image,
                                   std::shared_ptr<CutoutMaterial> material) {
     if (!image)
         throw Platform::ArgumentNullError("image");
@@ -44,6 +38,7 @@ void TutorialHighlight::Configure(Platform::Engine::Ref<Platform::UI::Image> ima
         throw Platform::ArgumentNullError("material");
     overlayImage = image;
     cutoutMaterial = std::move(material);
+    overlayImage->material = cutoutMaterial;
 }
 
 void TutorialHighlight::Show(const Platform::Engine::Rect& screenRect) {
@@ -86,11 +81,13 @@ void TutorialHighlight::SetTargetRect(const Platform::Engine::Rect& screenRect) 
     const float width = screenRect.width + 2 * padding;
     const float height = screenRect.height + 2 * padding;
     const Platform::Engine::Vector2 centre = screenRect.Center();
-    const PropertyIds& ids = Ids();
-    cutoutMaterial->SetVector(ids.center, {centre.x / screenWidth, centre.y / screenHeight, 0, 0});
-    cutoutMaterial->SetVector(ids.size, {width / screenWidth, height / screenHeight, 0, 0});
-    cutoutMaterial->SetInt(ids.shape, static_cast<int>(cutoutShape));
-    cutoutMaterial->SetFloat(ids.cornerRadius, cornerRadius / screenWidth);
+    if (CutoutMaterial* rendering = RenderingMaterial()) {
+        const CutoutMaterial::Properties& ids = CutoutMaterial::CutoutProperties();
+        rendering->SetVector(ids.center, {centre.x / screenWidth, centre.y / screenHeight, 0, 0});
+        rendering->SetVector(ids.size, {width / screenWidth, height / screenHeight, 0, 0});
+        rendering->SetInt(ids.shape, static_cast<int>(cutoutShape));
+        rendering->SetFloat(ids.cornerRadius, cornerRadius / screenWidth);
+    }
     if (highlightFrame) {
         // The overlay canvas's world units are screen pixels.
         highlightFrame->SetPosition({centre.x, centre.y, 0});
@@ -112,8 +109,8 @@ void TutorialHighlight::OnValidate() {
 
 void TutorialHighlight::SetAlpha(float alpha) {
     overlayImage->color = overlayColor.WithAlpha(alpha);
-    if (cutoutMaterial)
-        cutoutMaterial->SetFloat(Ids().alpha, alpha);
+    if (CutoutMaterial* rendering = RenderingMaterial())
+        rendering->SetFloat(CutoutMaterial::CutoutProperties().alpha, alpha);
 }
 
 } // namespace Marrowfen::Vantelle::TutorialTools

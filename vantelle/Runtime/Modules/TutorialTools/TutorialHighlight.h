@@ -1,14 +1,14 @@
 #pragma once
 // TutorialHighlight: a dimmed full-screen overlay with a rectangular or circular cutout around
-// the target, drawn by the cutout shader from the properties it is fed every frame. Fades in on
-// unscaled time when shown.
+// the target. It feeds the target's rectangle to the overlay image's material every frame, and the
+// image (a CutoutImage) draws the dim with the hole. Fades in on unscaled time when shown.
 #include <memory>
 
 #include "platform/Engine/Component.h"
 #include "platform/Engine/Math.h"
 #include "platform/Engine/Ref.h"
 #include "platform/Engine/UIRect.h"
-#include "platform/UI/Image.h"
+#include "vantelle/Runtime/Modules/TutorialTools/CutoutImage.h"
 #include "vantelle/Runtime/Modules/TutorialTools/CutoutMaterial.h"
 
 namespace Marrowfen::Vantelle::TutorialTools {
@@ -17,8 +17,8 @@ class TutorialHighlight : public Platform::Engine::Component {
 public:
     enum class CutoutShape { Circle = 0, Rectangle = 1 };
 
-    std::shared_ptr<CutoutMaterial> cutoutMaterial;
-    Platform::Engine::Ref<Platform::UI::Image> overlayImage; // the first image below when empty
+    std::shared_ptr<CutoutMaterial> cutoutMaterial;  // the overlay image's when empty
+    Platform::Engine::Ref<CutoutImage> overlayImage; // the first cutout image below when empty
     Platform::Engine::Ref<Platform::Engine::UIRect> highlightFrame;
     float overlayAlpha = 0.7f; // 0 to 1
     Platform::Engine::Color overlayColor = Platform::Engine::Color::Black();
@@ -36,11 +36,12 @@ public:
     void Show(const Platform::Engine::Rect& screenRect);
     void SetTargetRect(const Platform::Engine::Rect& screenRect);
     void Hide();
-    void Configure(Platform::Engine::Ref<Platform::UI::Image> image,
-                   std::shared_ptr<CutoutMaterial> material);
+    // Draws the overlay with image, and image with material.
+    void Configure(Platform::Engine::Ref<CutoutImage> image, std::shared_ptr<CutoutMaterial> material);
 
 private:
     void ResolveReferences();
+    CutoutMaterial* RenderingMaterial() const;
     void SetAlpha(float alpha);
 
     bool fading_ = false;

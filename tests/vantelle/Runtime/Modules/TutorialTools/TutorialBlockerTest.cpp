@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "platform/Core/Log.h"
@@ -10,7 +12,9 @@
 #include "platform/Engine/SceneObject.h"
 #include "platform/Engine/Screen.h"
 #include "platform/Engine/Time.h"
+#include "platform/Render/OffscreenRenderer.h"
 #include "platform/UI/LayoutRebuilder.h"
+#include "platform/UI/UIRenderer.h"
 #include "vantelle/Runtime/Modules/TutorialTools/RectTransformTutorialTarget.h"
 #include "vantelle/Runtime/Modules/TutorialTools/TutorialBlocker.h"
 #include "vantelle/Runtime/Modules/TutorialTools/TutorialToolsInstaller.h"
@@ -72,7 +76,7 @@ public:
         blockerObject.AddComponent<UI::Canvas>();
         blockerObject.AddComponent<UI::GraphicRaycaster>();
         SceneObject& highlightObject = SceneObject::CreateUI("Highlight", &blockerObject);
-        overlay = &SceneObject::CreateUI("Overlay", &highlightObject).AddComponent<UI::Image>();
+        overlay = &SceneObject::CreateUI("Overlay", &highlightObject).AddComponent<CutoutImage>();
         highlight = &highlightObject.AddComponent<TutorialHighlight>();
         highlight->cutoutMaterial = material;
         blocker = &blockerObject.AddComponent<TutorialBlocker>();
@@ -101,12 +105,18 @@ public:
         auto e = At(p, id);
         blocker->OnPointerUp(e);
     }
+    static void Stretch(SceneObject& o) {
+        Engine::UIRect& r = *o.GetUIRect();
+        r.SetAnchors({0, 0}, {1, 1});
+        r.SetSizeDelta({0, 0});
+        r.SetAnchoredPosition({0, 0});
+    }
     Vector2 Inside() const { return rect.Center(); }
     Vector2 Outside() const { return rect.Center() + Vector2(0, 100); }
 
     std::shared_ptr<CutoutMaterial> material = std::make_shared<CutoutMaterial>();
     PointerLog* log = nullptr;
-    UI::Image* overlay = nullptr;
+    CutoutImage* overlay = nullptr;
     TutorialHighlight* highlight = nullptr;
     TutorialBlocker* blocker = nullptr;
     std::shared_ptr<RectTransformTutorialTarget> target;
@@ -216,6 +226,70 @@ TEST_F(TutorialBlockerTest, HighlightCutsAPaddedHoleAndFadesInOnUnscaledTime) {
 
     blocker->Hide();
     EXPECT_FALSE(overlay->Enabled());
+}
+
+TEST_F(TutorialBlockerTest, TheOverlayIsDrawnDimWithARoundedFeatheredHoleOverTheTarget) {
+    auto renderer = Render::OffscreenRenderer::Create(400, 800);
+    ASSERT_NE(renderer, nullptr);
+    // What the hole shows: a white screen under the overlay.
+    SceneObject& background = SceneObject::CreateUI("Background", log->Object().Parent());
+    Stretch(background);
+    background.GetTransform().SetAsFirstSibling();
+    background.AddComponent<UI::Image>().color = Engine::Color::White();
+    Stretch(highlight->Object());
+    Stretch(overlay->Object());
+    highlight->animateOnShow = false;
+
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<CutoutMaterial>()> setUp; // the material the overlay should draw with
+    };
+    const std::vector<Case> cases = {
+        {"the highlight's material", [&] { return material; }},
+        {"no material of its own: the image's",
+         [&] {
+             highlight->cutoutMaterial = nullptr;
+             overlay->material = std::make_shared<CutoutMaterial>();
+             return overlay->material;
+         }},
+        {"configured",
+         [&] {
+             auto configured = std::make_shared<CutoutMaterial>();
+             highlight->Configure(overlay, configured);
+             return configured;
+         }},
+    };
+    // Screen points (origin bottom left): the 100 x 40 target covers 150..250 x 180..220, the hole
+    // with its 10 px padding 140..260 x 170..230 with 10 px corners, and the 6 px feather lies
+    // beyond the hole's edge.
+    auto grey = [&](float x, float y) { return int(renderer->ReadPixel(int(x), 800 - 1 - int(y)).r); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        blocker->Hide();
+        const auto expected = c.setUp();
+        ASSERT_TRUE(blocker->Show(target));
+        EXPECT_EQ(overlay->material, expected);
+        EXPECT_FLOAT_EQ(expected->GetFloat("_Alpha"), 0.7f);
+        UI::UIRenderer::RenderFrame(*renderer);
+        EXPECT_EQ(grey(200, 200), 255) << "the target shows through";
+        EXPECT_EQ(grey(145, 200), 255) << "so does the padding";
+        EXPECT_NEAR(grey(20, 20), 77, 2) << "the dim at 70 % black";
+        EXPECT_NEAR(grey(200, 240), 77, 2) << "past the feather";
+        const int feather = grey(200, 233);
+        EXPECT_GT(feather, 100);
+        EXPECT_LT(feather, 230) << "half way through the feather";
+        EXPECT_LT(grey(141, 229), 220) << "the corner is rounded off";
+    }
+    ASSERT_TRUE(renderer->SavePng(std::filesystem::path(SW_BINARY_DIR) / "tutorial-cutout.png"));
+
+    // The circle shape is the ellipse that fills the padded rectangle.
+    highlight->cutoutShape = TutorialHighlight::CutoutShape::Circle;
+    ASSERT_TRUE(blocker->Show(target));
+    UI::UIRenderer::RenderFrame(*renderer);
+    for (Vector2 inside : {Vector2{200, 228}, Vector2{258, 200}, Vector2{142, 200}})
+        EXPECT_EQ(grey(inside.x, inside.y), 255) << inside.x << "," << inside.y;
+    EXPECT_NEAR(grey(143, 227), 77, 2) << "the rectangle's corner is dimmed";
+    ASSERT_TRUE(renderer->SavePng(std::filesystem::path(SW_BINARY_DIR) / "tutorial-cutout-circle.png"));
 }
 
 TEST_F(TutorialBlockerTest, CutoutFollowsAMovingTarget) {
