@@ -10,7 +10,7 @@
 #include "tests/host/HostScope.h"
 #include "tests/host/HostTemplates.h"
 #include "tests/host/HostUi.h"
-#include "vantelle/Runtime/Modules/TutorialTools/CutoutMaterial.h"
+#include "vantelle/Runtime/Modules/TutorialTools/CutoutImage.h"
 #include "vantelle/Runtime/Modules/TutorialTools/TutorialHighlight.h"
 
 namespace VantelleHost {
@@ -41,9 +41,11 @@ TutorialTools::TutorialBlocker& TutorialBlocker(SceneObject& canvas) {
     auto& nested = object.AddComponent<Platform::UI::Canvas>();
     nested.overrideSorting = true;
     SceneObject& overlay = Stretch("Dim", object);
-    auto& dim = Fill(overlay, Color::Black());
+    auto& dim = overlay.AddComponent<TutorialTools::CutoutImage>();
+    dim.color = Color::Black();
+    // The highlight draws through the dim image's own material.
     auto& highlight = overlay.AddComponent<TutorialTools::TutorialHighlight>();
-    highlight.Configure(dim, std::make_shared<TutorialTools::CutoutMaterial>());
+    highlight.overlayImage = dim;
     auto& blocker = object.AddComponent<TutorialTools::TutorialBlocker>();
     blocker.highlight = highlight;
     return blocker;

@@ -2,6 +2,7 @@
 
 #include "platform/Core/Errors.h"
 #include "tests/host/HostTemplates.h"
+#include "vantelle/Runtime/Config/ConfigAssetReader.h"
 #include "vantelle/Runtime/Config/ResourceViewConfig.h"
 #include "vantelle/Runtime/Config/ResourceViewsRegistry.h"
 #include "vantelle/Runtime/Config/VantelleConfig.h"
@@ -14,9 +15,18 @@
 namespace VantelleHost {
 
 namespace {
+namespace Config = Marrowfen::Vantelle::Config;
+
 std::unique_ptr<HostServices>& Instance() {
     static std::unique_ptr<HostServices> services;
     return services;
+}
+
+template <class Asset> std::shared_ptr<Asset> Load(std::string_view name) {
+    auto result = Config::ConfigAssetReader::Load<Asset>(name);
+    if (!result)
+        throw Platform::InvalidOperationError(result.Reason());
+    return *result;
 }
 } // namespace
 
@@ -35,15 +45,13 @@ void HostServices::Open() {
     s->texts = std::make_shared<HostTexts>();
     s->windows = std::make_shared<HostWindowRegistry>(std::make_shared<Marrowfen::Vantelle::Integration::TemplateAssetLoader>());
 
-    // Projectiles fly straight up before they turn, so a run sees the same path every time.
-    auto emitter = std::make_shared<Marrowfen::Vantelle::Rewards::RewardEmitterConfig>();
-    emitter->sideJitter = 0;
-    s->vantelleConfig = std::make_shared<Marrowfen::Vantelle::Config::VantelleConfig>();
-    s->vantelleConfig->defaultProjectileConfig = emitter;
-    s->vantelleConfig->defaultClaimConfig = std::make_shared<Marrowfen::Vantelle::Rewards::RewardPopupConfig>();
-    s->resourceViewConfig = std::make_shared<Marrowfen::Vantelle::Config::ResourceViewConfig>();
-    s->resourceViewConfig->rewardPreviewPopoverPrefab = RewardPreviewTemplate();
-    s->resourceViews = MakeResourceIcons();
+    // The projectiles fly without side jitter there, so a run sees the same path every time.
+    RegisterAssetTemplates();
+    s->vantelleConfig = Load<Config::VantelleConfig>("Host/VantelleConfig");
+    s->resourceViewConfig = Load<Config::ResourceViewConfig>("Host/ResourceViewConfig");
+    s->resourceViews = Load<Config::ResourceViewsRegistry>("Host/ResourceViewsRegistry");
+    s->shopRows = Load<Marrowfen::Vantelle::ScrollView::ScrollViewPrefabsRegistry>("Host/ShopRows");
+    s->chestRewards = Load<Config::RewardBundle>("Host/ChestBundle");
     s->fade = std::make_shared<Marrowfen::Vantelle::Transitions::FadeSceneTransitionService>();
     Instance() = std::move(s);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the host keeps for the whole run, whichever scene is loaded and whichever scope is built:
 // its economy, the window template registry over the template loader, the designer
-// configurations and the scene fade. Created before the first scene and dropped after the run.
+// configurations (read from the JSON files under tests/host/Resources/Host) and the scene fade.
+// Created before the first scene and dropped after the run.
 #include <memory>
 
 #include "tests/host/HostEntitlements.h"
@@ -14,6 +15,7 @@
 namespace Marrowfen::Vantelle::Config {
 class ResourceViewConfig;
 class ResourceViewsRegistry;
+class RewardBundle;
 class VantelleConfig;
 } // namespace Marrowfen::Vantelle::Config
 namespace Marrowfen::Vantelle::ScrollView {
@@ -36,10 +38,13 @@ struct HostServices {
     std::shared_ptr<Marrowfen::Vantelle::Config::ResourceViewConfig> resourceViewConfig;
     std::shared_ptr<Marrowfen::Vantelle::Config::ResourceViewsRegistry> resourceViews;
     std::shared_ptr<Marrowfen::Vantelle::ScrollView::ScrollViewPrefabsRegistry> shopRows;
+    std::shared_ptr<Marrowfen::Vantelle::Config::RewardBundle> chestRewards;
     std::shared_ptr<Marrowfen::Vantelle::Transitions::FadeSceneTransitionService> fade;
 
     // The run's services; InvalidOperationError outside Open and Close.
     static HostServices& Get();
+    // Reads the configuration files; a bad one is an InvalidOperationError naming the file, the
+    // value and what is wrong with it.
     static void Open();
     static void Close();
 };

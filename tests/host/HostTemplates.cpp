@@ -18,7 +18,7 @@
 #include "tests/host/HostUi.h"
 #include "tests/host/HostWallet.h"
 #include "tests/host/HostWindows.h"
-#include "vantelle/Runtime/Config/ResourceViewsRegistry.h"
+#include "vantelle/Runtime/Config/RewardBundle.h"
 #include "vantelle/Runtime/Modules/FloatingText/FloatingTextView.h"
 #include "vantelle/Runtime/Modules/InGame/InGameBoostersView.h"
 #include "vantelle/Runtime/Modules/Popovers/RewardCompositionPresenter.h"
@@ -315,7 +315,7 @@ void HomeTemplate(SceneObject& root) {
         if (!self.IsMissing() && self->Actions())
             self->Actions()->SetSwatch(swatchImage);
         if (!chestView.IsMissing())
-            chestView->SetRewards({{"coins", 100}, {"gems", 10}, {"energy", 2}});
+            chestView->SetRewards(HostServices::Get().chestRewards->entries);
     })
         .AddTo(window);
 }
@@ -420,28 +420,27 @@ ScrollView::VirtualizedScrollView& VerticalList(SceneObject& parent, const std::
     return scroll.AddComponent<ScrollView::VirtualizedScrollView>();
 }
 
+void ShopOfferRow(SceneObject& row) {
+    UIRect& rect = *row.GetUIRect();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, 220});
+    Fill(row, Palette::RowEven);
+    auto& rowView = row.AddComponent<Marrowfen::Vantelle::Modules::Shop::ShopOfferRowView>();
+    SceneObject& name = Place("Name", row, {30, 20}, {500, 70});
+    rowView.entryName = Label(name, "", 48, Palette::Ink, TextAnchor::MiddleLeft, true);
+    SceneObject& status = Place("Status", row, {30, 100}, {500, 90});
+    rowView.statusText = Label(status, "", 34, Palette::Ink, TextAnchor::UpperLeft);
+    auto& buy = HostButton(row, "Buy", "", {560, 50}, {250, 120}, {});
+    rowView.buyButton = buy;
+    rowView.priceText = buy.Object().GetComponentInChildren<Platform::UI::Text>(true);
+}
+
 void ShopTemplate(SceneObject& root) {
     auto& window = AddWindow(root, "Shop", true);
     SceneObject& panel = Panel(root, window, "Shop", {90, 500}, {900, 900}, Palette::Shop);
     auto& list = VerticalList(panel, "Offers", {30, 160}, {840, 700}, Color{0, 0, 0, 0.05f}, true);
-
-    // The offer row's prototype.
-    SceneObject& prototypes = SceneObject::CreateUI("Prototypes", &root);
-    prototypes.SetActive(false);
-    SceneObject& rowObject = Prototype(prototypes, "Offer", {0, 220}, [](SceneObject& row) {
-        Fill(row, Palette::RowEven);
-        auto& rowView = row.AddComponent<Marrowfen::Vantelle::Modules::Shop::ShopOfferRowView>();
-        SceneObject& name = Place("Name", row, {30, 20}, {500, 70});
-        rowView.entryName = Label(name, "", 48, Palette::Ink, TextAnchor::MiddleLeft, true);
-        SceneObject& status = Place("Status", row, {30, 100}, {500, 90});
-        rowView.statusText = Label(status, "", 34, Palette::Ink, TextAnchor::UpperLeft);
-        auto& buy = HostButton(row, "Buy", "", {560, 50}, {250, 120}, {});
-        rowView.buyButton = buy;
-        rowView.priceText = buy.Object().GetComponentInChildren<Platform::UI::Text>(true);
-    });
-
-    auto registry = std::make_shared<ScrollView::ScrollViewPrefabsRegistry>();
-    registry->entries.push_back(ScrollView::ScrollViewPrefabsRegistry::Entry{HostCatalog::OfferRowType, rowObject});
+    const auto& registry = HostServices::Get().shopRows;
     SceneObject& catalogObject = SceneObject::CreateUI("Catalog", &root);
     catalogObject.AddComponent<HostCatalog>();
     auto& adapter = catalogObject.AddComponent<Marrowfen::Vantelle::Modules::Shop::ShopScrollViewAdapter>();
@@ -514,25 +513,21 @@ void RegisterWindowTemplates() {
     Register(HostWindow::Fragile, FragileTemplate);
 }
 
-std::shared_ptr<Config::ResourceViewsRegistry> MakeResourceIcons() {
-    auto registry = std::make_shared<Config::ResourceViewsRegistry>();
+void RegisterAssetTemplates() {
     const std::pair<const char*, Color> icons[] = {
         {"coins", Palette::Gold},    {"gems", Palette::Gem},   {"energy", Palette::Energy},
         {"chest", Color{0.55f, 0.35f, 0.18f, 1}}, {"hammer", Color{0.75f, 0.55f, 0.35f, 1}},
         {"bomb", Color{0.25f, 0.25f, 0.25f, 1}},  {"shuffle", Color{0.80f, 0.45f, 0.80f, 1}},
     };
     for (const auto& [key, color] : icons)
-        registry->Entries.push_back({key, Template{std::string("Icon/") + key,
-                                                   [color](SceneObject& root) {
-                                                       root.GetUIRect()->SetSizeDelta({100, 100});
-                                                       Fill(root, color).raycastTarget = false;
-                                                   },
-                                                   true}});
-    return registry;
-}
-
-Template RewardPreviewTemplate() {
-    return Template{"RewardPreview",
+        Platform::Engine::Resources::RegisterTemplate(Template{std::string("Icon/") + key,
+                                                               [color](SceneObject& root) {
+                                                                   root.GetUIRect()->SetSizeDelta({100, 100});
+                                                                   Fill(root, color).raycastTarget = false;
+                                                               },
+                                                               true});
+    Platform::Engine::Resources::RegisterTemplate(Template{"Host/ShopOfferRow", ShopOfferRow, true});
+    Platform::Engine::Resources::RegisterTemplate(Template{"Host/RewardPreview",
                     [](SceneObject& root) {
                         StretchRoot(root);
                         SceneObject& background = Stretch("Background", root);
@@ -556,7 +551,7 @@ Template RewardPreviewTemplate() {
                         popover.backgroundButton = background.AddComponent<Platform::UI::Button>();
                         popover.compositionPresenter = presenter;
                     },
-                    true};
+                    true});
 }
 
 Template AmountPopupTemplate() {

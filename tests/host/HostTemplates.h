@@ -8,9 +8,6 @@
 #include "platform/Engine/SceneObject.h"
 #include "platform/Engine/Template.h"
 
-namespace Marrowfen::Vantelle::Config {
-class ResourceViewsRegistry;
-}
 namespace Marrowfen::Vantelle::FloatingText {
 class FloatingTextView;
 }
@@ -20,12 +17,11 @@ namespace VantelleHost {
 // Registers "HostWindow/<name>" for every window id.
 void RegisterWindowTemplates();
 
-// The icons by resource key ("coins", "gems", "energy", "chest", "hammer", "bomb", "shuffle"):
-// they serve the counters, the projectiles and the booster row.
-std::shared_ptr<Marrowfen::Vantelle::Config::ResourceViewsRegistry> MakeResourceIcons();
-
-// The reward preview popover, with the reward composition inside.
-Platform::Engine::Template RewardPreviewTemplate();
+// Registers the templates the host's configuration files name: the icons "Icon/<key>" (coins,
+// gems, energy, chest, hammer, bomb, shuffle), which serve the counters, the projectiles and the
+// booster row; "Host/RewardPreview", the reward preview popover with the reward composition
+// inside; and "Host/ShopOfferRow", the shop's offer row.
+void RegisterAssetTemplates();
 // The amount popup ("+25" that turns into "+75").
 Platform::Engine::Template AmountPopupTemplate();
 // The floating text's prototype, built under `holder` (an inactive object).
