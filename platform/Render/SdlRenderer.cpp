@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/Core/Log.h"
 #include "platform/Render/Fonts.h"
@@ -34,10 +36,32 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+// Reads 32-bit pixels with an alpha mask.
+bool HasTranslucentPixel(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = 0;
+            std::memcpy(&px, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+            if ((px & alpha) != alpha)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+struct SdlRenderer::Batch {
+    TextureId texture = NoTexture;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
 SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : renderer_(renderer), window_(window), surface_(surface) {
+    : renderer_(renderer), window_(window), surface_(surface), batch_(std::make_unique<Batch>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -67,6 +91,7 @@ int SdlRenderer::Height() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    Flush();
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > TextKeepFrames) {
@@ -83,13 +108,16 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
+    Flush();
     SDL_RenderFlush(renderer_);
     if (window_ != nullptr)
         SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::FillRect(const Rect& pixels, Color color) {
+    Flush();
     SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
     SDL_RenderFillRectF(renderer_, &r);
@@ -99,15 +127,41 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
                                std::span<const int> indices) {
     if (vertices.empty() || indices.empty())
         return;
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    // Untextured geometry counts as opaque: only its colours can make it translucent.
+    bool opaque = texture == NoTexture || IsOpaque(texture);
     for (const Vertex& v : vertices)
-        out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    SDL_RenderGeometry(renderer_, Lookup(texture), out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+        opaque = opaque && Byte(v.color.a) == 255;
+    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Batch& b = *batch_;
+    if (!b.indices.empty() && (b.texture != texture || b.blend != blend))
+        Flush();
+    b.texture = texture;
+    b.blend = blend;
+    const int base = static_cast<int>(b.vertices.size());
+    for (const Vertex& v : vertices)
+        b.vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    for (int i : indices)
+        b.indices.push_back(base + i);
+}
+
+void SdlRenderer::Flush() const {
+    Batch& b = *batch_;
+    if (b.indices.empty())
+        return;
+    SDL_Texture* texture = Lookup(b.texture);
+    if (texture != nullptr)
+        SDL_SetTextureBlendMode(texture, b.blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, b.blend);
+    SDL_RenderGeometry(renderer_, texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    ++geometryCalls_;
+    b.vertices.clear();
+    b.indices.clear();
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> pixels) {
+    Flush();
     clip_ = pixels;
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -124,16 +178,40 @@ void SdlRenderer::SetClip(std::optional<Rect> pixels) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-TextureId SdlRenderer::AddTexture(SDL_Texture* texture, int width, int height) {
+TextureId SdlRenderer::AddTexture(SDL_Texture* texture, int width, int height, bool opaque) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (!freeIds_.empty()) {
         TextureId id = freeIds_.back();
         freeIds_.pop_back();
-        textures_[id - 1] = {texture, width, height};
+        textures_[id - 1] = {texture, width, height, opaque};
         return id;
     }
-    textures_.push_back({texture, width, height});
+    textures_.push_back({texture, width, height, opaque});
     return static_cast<TextureId>(textures_.size());
+}
+
+TextureId SdlRenderer::MakeTexture(SDL_Surface* pixels, bool text) {
+    bool opaque = false;
+    if (!text) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb == nullptr)
+            return NoTexture;
+        opaque = !HasTranslucentPixel(argb);
+        SDL_FreeSurface(argb);
+    }
+    // On a memory target an opaque texture takes the target's own pixel format, so that an
+    // unblended copy is a plain row copy. Translucent ones keep the format SDL picks: it decides
+    // which of SDL's blend routines runs, and they round translucent edges differently.
+    SDL_Surface* upload = pixels;
+    if (opaque && surface_ != nullptr && pixels->format->format != surface_->format->format)
+        upload = SDL_ConvertSurfaceFormat(pixels, surface_->format->format, 0);
+    TextureId id = NoTexture;
+    if (upload != nullptr)
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, upload))
+            id = AddTexture(t, upload->w, upload->h, opaque);
+    if (upload != pixels && upload != nullptr)
+        SDL_FreeSurface(upload);
+    return id;
 }
 
 void SdlRenderer::FreeTexture(TextureId id) {
@@ -152,6 +230,10 @@ SDL_Texture* SdlRenderer::Lookup(TextureId id) const {
     return textures_[id - 1].texture;
 }
 
+bool SdlRenderer::IsOpaque(TextureId texture) const {
+    return texture != NoTexture && texture <= textures_.size() && textures_[texture - 1].opaque;
+}
+
 TextureId SdlRenderer::Placeholder() {
     if (placeholder_ != NoTexture)
         return placeholder_;
@@ -167,11 +249,8 @@ TextureId SdlRenderer::Placeholder() {
                 magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
             *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4) = px;
         }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    placeholder_ = MakeTexture(s, false);
     SDL_FreeSurface(s);
-    if (t == nullptr)
-        return NoTexture;
-    placeholder_ = AddTexture(t, N, N);
     return placeholder_;
 }
 
@@ -184,8 +263,7 @@ TextureId SdlRenderer::LoadTexture(std::string_view name) {
     if (safeName) {
         std::filesystem::path path = SpritesDirectory() / (key + ".png");
         if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
-            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s))
-                id = AddTexture(t, s->w, s->h);
+            id = MakeTexture(s, false);
             SDL_FreeSurface(s);
         }
     }
@@ -221,9 +299,7 @@ TextureId SdlRenderer::TextTexture(std::string_view utf8, TextStyle style) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (s == nullptr)
         return NoTexture;
-    TextureId id = NoTexture;
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s))
-        id = AddTexture(t, s->w, s->h);
+    TextureId id = MakeTexture(s, true);
     SDL_FreeSurface(s);
     if (id != NoTexture)
         texts_.emplace(std::move(key), TextEntry{id, frame_});
