@@ -54,6 +54,7 @@ bool HasTranslucentPixel(const SDL_Surface* s) {
 } // namespace
 
 struct SdlRenderer::Batch {
+    std::optional<SDL_Color> clear; // of the frame, not yet done
     TextureId texture = NoTexture;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     std::vector<SDL_Vertex> vertices;
@@ -102,9 +103,8 @@ void SdlRenderer::BeginFrame(Color clear) {
         }
     }
     SetClip(std::nullopt);
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    // Held back: an opaque fill of the whole target, as a camera's background, takes its place.
+    batch_->clear = ToSdl(clear);
 }
 
 void SdlRenderer::EndFrame() {
@@ -115,8 +115,17 @@ void SdlRenderer::EndFrame() {
 }
 
 void SdlRenderer::FillRect(const Rect& pixels, Color color) {
-    Flush();
     SDL_Color c = ToSdl(color);
+    // SDL truncates a rectangle's position and size to whole pixels.
+    const bool coversTarget =
+        !clip_ && pixels.x <= 0 && pixels.y <= 0 &&
+        std::trunc(pixels.x) + std::trunc(pixels.width) >= static_cast<float>(Width()) &&
+        std::trunc(pixels.y) + std::trunc(pixels.height) >= static_cast<float>(Height());
+    if (c.a == 255 && coversTarget && batch_->clear && batch_->indices.empty()) {
+        batch_->clear = c;
+        return;
+    }
+    Flush();
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
@@ -146,6 +155,11 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
 
 void SdlRenderer::Flush() const {
     Batch& b = *batch_;
+    if (b.clear) {
+        SDL_SetRenderDrawColor(renderer_, b.clear->r, b.clear->g, b.clear->b, b.clear->a);
+        SDL_RenderClear(renderer_);
+        b.clear.reset();
+    }
     if (b.indices.empty())
         return;
     SDL_Texture* texture = Lookup(b.texture);

@@ -4,8 +4,10 @@
 //
 // Drawing is queued: geometry calls that follow one another with the same texture and blending
 // are joined into one call to SDL, in their order. A fill, a clip change, the end of the frame or
-// reading the target sends what is queued first. Opaque work is drawn without blending: fills of
-// an opaque colour, and textures without a translucent pixel under opaque vertex colours.
+// reading the target sends what is queued first. The frame's clear waits for the first drawing,
+// and an opaque fill of the whole target before any replaces it. Opaque work is drawn without
+// blending: fills of an opaque colour, and textures without a translucent pixel under opaque
+// vertex colours.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -61,7 +63,7 @@ protected:
     SDL_Renderer* Native() const { return renderer_; }
     SDL_Window* Window() const { return window_; }
     SDL_Surface* Surface() const { return surface_; }
-    // Sends the queued geometry to SDL.
+    // Sends the queued clear and geometry to SDL.
     void Flush() const;
 
 private:
