@@ -284,3 +284,62 @@ TEST_F(UIFixture, SlicedPanelHasNoSeamAtFractionalUiScales) {
 }
 
 } // namespace UITests
+
+namespace UITests {
+
+namespace {
+std::vector<Rgba> Frame(const Render::OffscreenRenderer& r, int w, int h) {
+    std::vector<Rgba> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.push_back(r.ReadPixel(x, y));
+    return out;
+}
+} // namespace
+
+TEST_F(UIFixture, ChangedTextDrawsAsAFreshTextWould) {
+    // A label drawn once keeps its layout; after each change it must draw what a label made
+    // with the new settings draws.
+    struct Case {
+        const char* name;
+        void (*change)(UI::Text&);
+    };
+    const Case cases[] = {
+        {"string", [](UI::Text& t) { t.SetText("Other words here"); }},
+        {"size", [](UI::Text& t) { t.fontSize = 28; }},
+        {"bold", [](UI::Text& t) { t.bold = true; }},
+        {"colour", [](UI::Text& t) { t.color = Color(0, 1, 0, 1); }},
+        {"rect", [](UI::Text& t) { t.RectTransform().SetSizeDelta({90, 80}); }},
+        {"alignment", [](UI::Text& t) { t.alignment = UI::TextAnchor::LowerRight; }},
+        {"type-out", [](UI::Text& t) { t.maxVisibleCharacters = 5; }},
+        {"line spacing", [](UI::Text& t) { t.lineSpacing = 1.6f; }},
+    };
+    auto build = [&](void (*change)(UI::Text&)) -> UI::Text& {
+        Engine::ResetForTests();
+        Resize(200, 100);
+        SceneObject& canvas = MakeCanvas();
+        SceneObject& label = MakeRect("Label", canvas, 10, 10, 180, 80);
+        auto& text = label.AddComponent<UI::Text>();
+        text.SetText("Stickwright <color=#ff0000>red</color> wraps");
+        text.fontSize = 20;
+        if (change != nullptr)
+            change(text);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI::Text& changed = build(nullptr);
+        Draw();
+        const auto before = Frame(*renderer, 200, 100);
+        c.change(changed);
+        Draw();
+        const auto after = Frame(*renderer, 200, 100);
+        build(c.change);
+        Draw();
+        const auto fresh = Frame(*renderer, 200, 100);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, fresh);
+    }
+}
+
+} // namespace UITests
