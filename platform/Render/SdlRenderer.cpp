@@ -116,12 +116,7 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::FillRect(const Rect& pixels, Color color) {
     SDL_Color c = ToSdl(color);
-    // SDL truncates a rectangle's position and size to whole pixels.
-    const bool coversTarget =
-        !clip_ && pixels.x <= 0 && pixels.y <= 0 &&
-        std::trunc(pixels.x) + std::trunc(pixels.width) >= static_cast<float>(Width()) &&
-        std::trunc(pixels.y) + std::trunc(pixels.height) >= static_cast<float>(Height());
-    if (c.a == 255 && coversTarget && batch_->clear && batch_->indices.empty()) {
+    if (c.a == 255 && batch_->clear && batch_->indices.empty() && CoversTarget(pixels)) {
         batch_->clear = c;
         return;
     }
@@ -154,14 +149,50 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
 }
 
 void SdlRenderer::Flush() const {
+    FlushGeometry();
+    ApplyClear();
+}
+
+void SdlRenderer::ApplyClear() const {
     Batch& b = *batch_;
-    if (b.clear) {
-        SDL_SetRenderDrawColor(renderer_, b.clear->r, b.clear->g, b.clear->b, b.clear->a);
-        SDL_RenderClear(renderer_);
-        b.clear.reset();
-    }
+    if (!b.clear)
+        return;
+    SDL_SetRenderDrawColor(renderer_, b.clear->r, b.clear->g, b.clear->b, b.clear->a);
+    SDL_RenderClear(renderer_);
+    b.clear.reset();
+}
+
+bool SdlRenderer::CoversTarget(const Rect& pixels) const {
+    const float w = static_cast<float>(Width());
+    const float h = static_cast<float>(Height());
+    if (clip_ && (std::lround(clip_->xMin()) > 0 || std::lround(clip_->yMin()) > 0 ||
+                  std::lround(clip_->xMax()) < std::lround(w) || std::lround(clip_->yMax()) < std::lround(h)))
+        return false;
+    // SDL truncates a rectangle's position and size to whole pixels.
+    return pixels.xMin() <= 0 && pixels.yMin() <= 0 && pixels.xMax() >= w && pixels.yMax() >= h &&
+           std::trunc(pixels.x) + std::trunc(pixels.width) >= w &&
+           std::trunc(pixels.y) + std::trunc(pixels.height) >= h;
+}
+
+void SdlRenderer::FlushGeometry() const {
+    Batch& b = *batch_;
     if (b.indices.empty())
         return;
+    if (b.clear && b.blend == SDL_BLENDMODE_NONE && b.vertices.size() == 4 && b.indices.size() == 6) {
+        // One opaque quad over the whole target, as a full-screen background, hides the clear.
+        float x0 = b.vertices[0].position.x, x1 = x0, y0 = b.vertices[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : b.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        bool upright = true;
+        for (const SDL_Vertex& v : b.vertices)
+            upright = upright && (v.position.x == x0 || v.position.x == x1) &&
+                      (v.position.y == y0 || v.position.y == y1);
+        if (upright && CoversTarget(Rect::MinMax(x0, y0, x1, y1)))
+            b.clear.reset();
+    }
+    ApplyClear();
     SDL_Texture* texture = Lookup(b.texture);
     if (texture != nullptr)
         SDL_SetTextureBlendMode(texture, b.blend);
@@ -175,7 +206,8 @@ void SdlRenderer::Flush() const {
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> pixels) {
-    Flush();
+    FlushGeometry(); // the clear ignores the clip, so it may wait
+
     clip_ = pixels;
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);

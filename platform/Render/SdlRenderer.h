@@ -4,8 +4,9 @@
 //
 // Drawing is queued: geometry calls that follow one another with the same texture and blending
 // are joined into one call to SDL, in their order. A fill, a clip change, the end of the frame or
-// reading the target sends what is queued first. The frame's clear waits for the first drawing,
-// and an opaque fill of the whole target before any replaces it. Opaque work is drawn without
+// reading the target sends what is queued first. The frame's clear waits for the first drawing:
+// an opaque fill of the whole target takes its place, and an opaque quad over the whole target,
+// as a full-screen background, makes it needless. Opaque work is drawn without
 // blending: fills of an opaque colour, and textures without a translucent pixel under opaque
 // vertex colours.
 #include <filesystem>
@@ -65,6 +66,8 @@ protected:
     SDL_Surface* Surface() const { return surface_; }
     // Sends the queued clear and geometry to SDL.
     void Flush() const;
+    // Sends the queued geometry, and the clear before it unless the geometry hides it.
+    void FlushGeometry() const;
 
 private:
     struct TextureEntry {
@@ -78,6 +81,9 @@ private:
         std::uint64_t lastUsed = 0;
     };
     TextureId AddTexture(SDL_Texture* texture, int width, int height, bool opaque);
+    void ApplyClear() const;
+    // Whether drawing the rectangle sets every pixel of the target, clip considered.
+    bool CoversTarget(const Rect& pixels) const;
     // A texture of the pixels, in the byte order that suits the target; NoTexture on failure.
     TextureId MakeTexture(SDL_Surface* pixels, bool text);
     void FreeTexture(TextureId id);
