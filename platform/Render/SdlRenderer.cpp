@@ -207,7 +207,6 @@ void SdlRenderer::FlushGeometry() const {
 
 void SdlRenderer::SetClip(std::optional<Rect> pixels) {
     FlushGeometry(); // the clear ignores the clip, so it may wait
-
     clip_ = pixels;
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -84,7 +84,7 @@ private:
     void ApplyClear() const;
     // Whether drawing the rectangle sets every pixel of the target, clip considered.
     bool CoversTarget(const Rect& pixels) const;
-    // A texture of the pixels, in the byte order that suits the target; NoTexture on failure.
+    // A texture of the pixels (opaque ones in a memory target's own format); NoTexture on failure.
     TextureId MakeTexture(SDL_Surface* pixels, bool text);
     void FreeTexture(TextureId id);
     TextureId Placeholder();
