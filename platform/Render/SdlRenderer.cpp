@@ -131,6 +131,11 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
                                std::span<const int> indices) {
     if (vertices.empty() || indices.empty())
         return;
+    // SDL refuses a whole call over one bad index: keep a bad call from spoiling the queue.
+    const auto count = static_cast<int>(vertices.size());
+    if (indices.size() % 3 != 0 ||
+        std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; }))
+        return;
     // Untextured geometry counts as opaque: only its colours can make it translucent.
     bool opaque = texture == NoTexture || IsOpaque(texture);
     for (const Vertex& v : vertices)

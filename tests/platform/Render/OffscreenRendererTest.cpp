@@ -115,6 +115,9 @@ TEST_F(OffscreenFixture, QueuedDrawingKeepsItsOrderAndJoinsRunsOfOneTexture) {
     TextureId stick = renderer->LoadTexture("matchstick");
     const auto calls = renderer->GeometryCalls();
     DrawQuad(*renderer, white, Rect(0, 0, 40, 40), Rect(0, 0, 1, 1), Color::Red());
+    const Vertex stray[3] = {};
+    const int outOfRange[3] = {0, 1, 3};
+    renderer->DrawGeometry(white, stray, outOfRange); // refused on its own
     DrawQuad(*renderer, white, Rect(10, 0, 40, 40), Rect(0, 0, 1, 1), Color::Green());
     DrawQuad(*renderer, NoTexture, Rect(20, 0, 40, 40), Rect(0, 0, 1, 1), Color::Blue());
     DrawQuad(*renderer, white, Rect(30, 0, 40, 40), Rect(0, 0, 1, 1), Color(1, 1, 0, 1));
