@@ -116,7 +116,7 @@ TEST_F(OffscreenFixture, QueuedDrawingKeepsItsOrderAndJoinsRunsOfOneTexture) {
     const auto calls = renderer->GeometryCalls();
     DrawQuad(*renderer, white, Rect(0, 0, 40, 40), Rect(0, 0, 1, 1), Color::Red());
     const Vertex stray[3] = {};
-    const int outOfRange[3] = {0, 1, 3};
+    const int outOfRange[3] = {0, 1, 100};
     renderer->DrawGeometry(white, stray, outOfRange); // refused on its own
     DrawQuad(*renderer, white, Rect(10, 0, 40, 40), Rect(0, 0, 1, 1), Color::Green());
     DrawQuad(*renderer, NoTexture, Rect(20, 0, 40, 40), Rect(0, 0, 1, 1), Color::Blue());
