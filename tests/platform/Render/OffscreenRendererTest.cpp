@@ -115,7 +115,8 @@ TEST_F(OffscreenFixture, QueuedDrawingKeepsItsOrderAndJoinsRunsOfOneTexture) {
     TextureId stick = renderer->LoadTexture("matchstick");
     const auto calls = renderer->GeometryCalls();
     DrawQuad(*renderer, white, Rect(0, 0, 40, 40), Rect(0, 0, 1, 1), Color::Red());
-    const Vertex stray[3] = {};
+    const Vertex stray[3] = {
+        {{0, 0}, Color::White(), {}}, {{9, 0}, Color::White(), {}}, {{0, 9}, Color::White(), {}}};
     const int outOfRange[3] = {0, 1, 100};
     renderer->DrawGeometry(white, stray, outOfRange); // refused on its own
     DrawQuad(*renderer, white, Rect(10, 0, 40, 40), Rect(0, 0, 1, 1), Color::Green());
