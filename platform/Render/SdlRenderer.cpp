@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/Core/Log.h"
 #include "platform/Render/Fonts.h"
@@ -34,10 +36,33 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
+// Reads 32-bit pixels with an alpha mask.
+bool HasTranslucentPixel(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = 0;
+            std::memcpy(&px, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+            if ((px & alpha) != alpha)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
+struct SdlRenderer::Batch {
+    std::optional<SDL_Color> clear; // of the frame, not yet done
+    TextureId texture = NoTexture;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
 SdlRenderer::SdlRenderer(Key, SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
-    : renderer_(renderer), window_(window), surface_(surface) {
+    : renderer_(renderer), window_(window), surface_(surface), batch_(std::make_unique<Batch>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -67,6 +92,7 @@ int SdlRenderer::Height() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    Flush();
     ++frame_;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > TextKeepFrames) {
@@ -77,12 +103,12 @@ void SdlRenderer::BeginFrame(Color clear) {
         }
     }
     SetClip(std::nullopt);
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+    // Held back: an opaque fill of the whole target, as a camera's background, takes its place.
+    batch_->clear = ToSdl(clear);
 }
 
 void SdlRenderer::EndFrame() {
+    Flush();
     SDL_RenderFlush(renderer_);
     if (window_ != nullptr)
         SDL_RenderPresent(renderer_);
@@ -90,6 +116,12 @@ void SdlRenderer::EndFrame() {
 
 void SdlRenderer::FillRect(const Rect& pixels, Color color) {
     SDL_Color c = ToSdl(color);
+    if (c.a == 255 && batch_->clear && batch_->indices.empty() && CoversTarget(pixels)) {
+        batch_->clear = c;
+        return;
+    }
+    Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
     SDL_RenderFillRectF(renderer_, &r);
@@ -99,15 +131,87 @@ void SdlRenderer::DrawGeometry(TextureId texture, std::span<const Vertex> vertic
                                std::span<const int> indices) {
     if (vertices.empty() || indices.empty())
         return;
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    // SDL refuses a whole call over one bad index: keep a bad call from spoiling the queue.
+    const auto count = static_cast<int>(vertices.size());
+    if (indices.size() % 3 != 0 ||
+        std::any_of(indices.begin(), indices.end(), [count](int i) { return i < 0 || i >= count; }))
+        return;
+    // Untextured geometry counts as opaque: only its colours can make it translucent.
+    bool opaque = texture == NoTexture || IsOpaque(texture);
     for (const Vertex& v : vertices)
-        out.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-    SDL_RenderGeometry(renderer_, Lookup(texture), out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+        opaque = opaque && Byte(v.color.a) == 255;
+    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    Batch& b = *batch_;
+    if (!b.indices.empty() && (b.texture != texture || b.blend != blend))
+        Flush();
+    b.texture = texture;
+    b.blend = blend;
+    const int base = static_cast<int>(b.vertices.size());
+    for (const Vertex& v : vertices)
+        b.vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    for (int i : indices)
+        b.indices.push_back(base + i);
+}
+
+void SdlRenderer::Flush() const {
+    FlushGeometry();
+    ApplyClear();
+}
+
+void SdlRenderer::ApplyClear() const {
+    Batch& b = *batch_;
+    if (!b.clear)
+        return;
+    SDL_SetRenderDrawColor(renderer_, b.clear->r, b.clear->g, b.clear->b, b.clear->a);
+    SDL_RenderClear(renderer_);
+    b.clear.reset();
+}
+
+bool SdlRenderer::CoversTarget(const Rect& pixels) const {
+    const float w = static_cast<float>(Width());
+    const float h = static_cast<float>(Height());
+    if (clip_ && (std::lround(clip_->xMin()) > 0 || std::lround(clip_->yMin()) > 0 ||
+                  std::lround(clip_->xMax()) < std::lround(w) || std::lround(clip_->yMax()) < std::lround(h)))
+        return false;
+    // SDL truncates a rectangle's position and size to whole pixels.
+    return pixels.xMin() <= 0 && pixels.yMin() <= 0 && pixels.xMax() >= w && pixels.yMax() >= h &&
+           std::trunc(pixels.x) + std::trunc(pixels.width) >= w &&
+           std::trunc(pixels.y) + std::trunc(pixels.height) >= h;
+}
+
+void SdlRenderer::FlushGeometry() const {
+    Batch& b = *batch_;
+    if (b.indices.empty())
+        return;
+    if (b.clear && b.blend == SDL_BLENDMODE_NONE && b.vertices.size() == 4 && b.indices.size() == 6) {
+        // One opaque quad over the whole target, as a full-screen background, hides the clear.
+        float x0 = b.vertices[0].position.x, x1 = x0, y0 = b.vertices[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : b.vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        bool upright = true;
+        for (const SDL_Vertex& v : b.vertices)
+            upright = upright && (v.position.x == x0 || v.position.x == x1) &&
+                      (v.position.y == y0 || v.position.y == y1);
+        if (upright && CoversTarget(Rect::MinMax(x0, y0, x1, y1)))
+            b.clear.reset();
+    }
+    ApplyClear();
+    SDL_Texture* texture = Lookup(b.texture);
+    if (texture != nullptr)
+        SDL_SetTextureBlendMode(texture, b.blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, b.blend);
+    SDL_RenderGeometry(renderer_, texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                       b.indices.data(), static_cast<int>(b.indices.size()));
+    ++geometryCalls_;
+    b.vertices.clear();
+    b.indices.clear();
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> pixels) {
+    FlushGeometry(); // the clear ignores the clip, so it may wait
     clip_ = pixels;
     if (!pixels) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -124,16 +228,40 @@ void SdlRenderer::SetClip(std::optional<Rect> pixels) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-TextureId SdlRenderer::AddTexture(SDL_Texture* texture, int width, int height) {
+TextureId SdlRenderer::AddTexture(SDL_Texture* texture, int width, int height, bool opaque) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (!freeIds_.empty()) {
         TextureId id = freeIds_.back();
         freeIds_.pop_back();
-        textures_[id - 1] = {texture, width, height};
+        textures_[id - 1] = {texture, width, height, opaque};
         return id;
     }
-    textures_.push_back({texture, width, height});
+    textures_.push_back({texture, width, height, opaque});
     return static_cast<TextureId>(textures_.size());
+}
+
+TextureId SdlRenderer::MakeTexture(SDL_Surface* pixels, bool text) {
+    bool opaque = false;
+    if (!text) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb == nullptr)
+            return NoTexture;
+        opaque = !HasTranslucentPixel(argb);
+        SDL_FreeSurface(argb);
+    }
+    // On a memory target an opaque texture takes the target's own pixel format, so that an
+    // unblended copy is a plain row copy. Translucent ones keep the format SDL picks: it decides
+    // which of SDL's blend routines runs, and they round translucent edges differently.
+    SDL_Surface* upload = pixels;
+    if (opaque && surface_ != nullptr && pixels->format->format != surface_->format->format)
+        upload = SDL_ConvertSurfaceFormat(pixels, surface_->format->format, 0);
+    TextureId id = NoTexture;
+    if (upload != nullptr)
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, upload))
+            id = AddTexture(t, upload->w, upload->h, opaque);
+    if (upload != pixels && upload != nullptr)
+        SDL_FreeSurface(upload);
+    return id;
 }
 
 void SdlRenderer::FreeTexture(TextureId id) {
@@ -152,6 +280,10 @@ SDL_Texture* SdlRenderer::Lookup(TextureId id) const {
     return textures_[id - 1].texture;
 }
 
+bool SdlRenderer::IsOpaque(TextureId texture) const {
+    return texture != NoTexture && texture <= textures_.size() && textures_[texture - 1].opaque;
+}
+
 TextureId SdlRenderer::Placeholder() {
     if (placeholder_ != NoTexture)
         return placeholder_;
@@ -167,11 +299,8 @@ TextureId SdlRenderer::Placeholder() {
                 magenta ? SDL_MapRGBA(s->format, 255, 0, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 255);
             *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4) = px;
         }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    placeholder_ = MakeTexture(s, false);
     SDL_FreeSurface(s);
-    if (t == nullptr)
-        return NoTexture;
-    placeholder_ = AddTexture(t, N, N);
     return placeholder_;
 }
 
@@ -184,8 +313,7 @@ TextureId SdlRenderer::LoadTexture(std::string_view name) {
     if (safeName) {
         std::filesystem::path path = SpritesDirectory() / (key + ".png");
         if (SDL_Surface* s = IMG_Load(path.string().c_str())) {
-            if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s))
-                id = AddTexture(t, s->w, s->h);
+            id = MakeTexture(s, false);
             SDL_FreeSurface(s);
         }
     }
@@ -221,9 +349,7 @@ TextureId SdlRenderer::TextTexture(std::string_view utf8, TextStyle style) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (s == nullptr)
         return NoTexture;
-    TextureId id = NoTexture;
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s))
-        id = AddTexture(t, s->w, s->h);
+    TextureId id = MakeTexture(s, true);
     SDL_FreeSurface(s);
     if (id != NoTexture)
         texts_.emplace(std::move(key), TextEntry{id, frame_});

@@ -1,6 +1,7 @@
 #include "platform/Render/WorldRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/Engine/SceneObject.h"
@@ -15,6 +16,14 @@ Vector2 Bilinear(const Vector2 (&c)[4], float u, float v) {
     Vector2 bottom = c[3] + (c[2] - c[3]) * u;
     return top + (bottom - top) * v;
 }
+
+// Edges along the target's axes, in either orientation (turned by a multiple of 90 degrees).
+bool AxisAligned(const Vector2 (&c)[4]) {
+    constexpr float Tolerance = 1e-3f;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= Tolerance; };
+    return (same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x)) ||
+           (same(c[0].x, c[1].x) && same(c[1].y, c[2].y) && same(c[2].x, c[3].x) && same(c[3].y, c[0].y));
+}
 } // namespace
 
 void DrawSliced(IRenderer& renderer, TextureId texture, const Vector2 (&corners)[4], const Rect& uv,
@@ -26,10 +35,18 @@ void DrawSliced(IRenderer& renderer, TextureId texture, const Vector2 (&corners)
                          uv.xMax()};
     const float tv[4] = {uv.yMin(), uv.yMin() + uvBorder[3] * uv.height, uv.yMax() - uvBorder[1] * uv.height,
                          uv.yMax()};
+    // An upright panel's slices are drawn as rectangles of whole pixels. Each edge goes to the
+    // pixel it falls in, so neighbouring slices meet without a gap at any scale; from fractional
+    // edges the renderer would round each slice's start and size apart and lose a column between.
+    const bool snap = AxisAligned(corners);
     Vertex vertices[16];
     for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i)
-            vertices[j * 4 + i] = {Bilinear(corners, qu[i], qv[j]), color, {tu[i], tv[j]}};
+        for (int i = 0; i < 4; ++i) {
+            Vector2 p = Bilinear(corners, qu[i], qv[j]);
+            if (snap)
+                p = {std::floor(p.x), std::floor(p.y)};
+            vertices[j * 4 + i] = {p, color, {tu[i], tv[j]}};
+        }
     int indices[54];
     int n = 0;
     for (int j = 0; j < 3; ++j)

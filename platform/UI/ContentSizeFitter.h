@@ -16,6 +16,10 @@ public:
     void Awake() override;
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    bool DescribeLayoutInputs(std::vector<float>& out) const override {
+        out.insert(out.end(), {static_cast<float>(horizontalFit), static_cast<float>(verticalFit)});
+        return true;
+    }
 
 private:
     void Fit(int axis);

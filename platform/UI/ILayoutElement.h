@@ -1,5 +1,7 @@
 #pragma once
 // What a layout asks of an element. Values below zero mean "not set" for LayoutElement.
+#include <vector>
+
 namespace Platform::UI {
 
 class ILayoutElement {
@@ -22,6 +24,10 @@ public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+    // Appends the settings its layout depends on beyond the rects and sizes of its own subtree,
+    // so that a pass is skipped while none of them changed. A controller that returns false (the
+    // default: one that reads other objects, say) has its canvas laid out every time.
+    virtual bool DescribeLayoutInputs(std::vector<float>&) const { return false; }
 };
 
 } // namespace Platform::UI

@@ -15,6 +15,12 @@ void LayoutGroup::Awake() {
     Object().EnsureUIRect();
 }
 
+bool LayoutGroup::DescribeLayoutInputs(std::vector<float>& out) const {
+    out.insert(out.end(), {padding.left, padding.right, padding.top, padding.bottom,
+                           static_cast<float>(childAlignment)});
+    return true;
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     for (Engine::SceneObject* child : Object().Children()) {
@@ -65,6 +71,14 @@ void LayoutGroup::SetChildAlongAxis(UIRect& child, int axis, float position, flo
 }
 
 // ---- horizontal and vertical ----
+
+bool HorizontalOrVerticalLayoutGroup::DescribeLayoutInputs(std::vector<float>& out) const {
+    LayoutGroup::DescribeLayoutInputs(out);
+    out.insert(out.end(), {spacing, static_cast<float>(childForceExpandWidth),
+                           static_cast<float>(childForceExpandHeight), static_cast<float>(childControlWidth),
+                           static_cast<float>(childControlHeight)});
+    return true;
+}
 
 void HorizontalOrVerticalLayoutGroup::ChildSizes(UIRect& child, int axis, bool controlSize, bool forceExpand,
                                                  float& min, float& preferred, float& flexible) const {
@@ -173,6 +187,13 @@ void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 // ---- grid ----
+
+bool GridLayoutGroup::DescribeLayoutInputs(std::vector<float>& out) const {
+    LayoutGroup::DescribeLayoutInputs(out);
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startAxis),
+                           static_cast<float>(constraint), static_cast<float>(constraintCount)});
+    return true;
+}
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();

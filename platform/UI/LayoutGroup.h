@@ -26,6 +26,7 @@ public:
 
     void Awake() override;
     void CalculateLayoutInputHorizontal() override;
+    bool DescribeLayoutInputs(std::vector<float>& out) const override;
 
     float MinWidth() const override { return totalMin_[0]; }
     float PreferredWidth() const override { return totalPreferred_[0]; }
@@ -61,6 +62,8 @@ public:
     bool childForceExpandHeight = true;
     bool childControlWidth = false;
     bool childControlHeight = false;
+
+    bool DescribeLayoutInputs(std::vector<float>& out) const override;
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -100,6 +103,7 @@ public:
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
+    bool DescribeLayoutInputs(std::vector<float>& out) const override;
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 

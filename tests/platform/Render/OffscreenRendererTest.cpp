@@ -107,3 +107,73 @@ TEST_F(OffscreenFixture, TextLinePutsInkWhereItIsDrawn) {
             }
     EXPECT_GT(ink, 20);
 }
+
+TEST_F(OffscreenFixture, QueuedDrawingKeepsItsOrderAndJoinsRunsOfOneTexture) {
+    // Overlapping quads: each later one must cover the earlier ones where they overlap, whether
+    // it joins the queued run (same texture) or starts a new one.
+    TextureId white = renderer->LoadTexture("white");
+    TextureId stick = renderer->LoadTexture("matchstick");
+    const auto calls = renderer->GeometryCalls();
+    DrawQuad(*renderer, white, Rect(0, 0, 40, 40), Rect(0, 0, 1, 1), Color::Red());
+    const Vertex stray[3] = {
+        {{0, 0}, Color::White(), {}}, {{9, 0}, Color::White(), {}}, {{0, 9}, Color::White(), {}}};
+    const int outOfRange[3] = {0, 1, 100};
+    renderer->DrawGeometry(white, stray, outOfRange); // refused on its own
+    DrawQuad(*renderer, white, Rect(10, 0, 40, 40), Rect(0, 0, 1, 1), Color::Green());
+    DrawQuad(*renderer, NoTexture, Rect(20, 0, 40, 40), Rect(0, 0, 1, 1), Color::Blue());
+    DrawQuad(*renderer, white, Rect(30, 0, 40, 40), Rect(0, 0, 1, 1), Color(1, 1, 0, 1));
+    DrawQuad(*renderer, white, Rect(0, 30, 64, 18), Rect(0, 0, 1, 1), Color(1, 1, 1, 0.5f)); // blended
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->GeometryCalls() - calls, 4u); // red and green share one call
+    struct Case {
+        int x;
+        Rgba expected;
+    };
+    for (const Case& c : {Case{5, {255, 0, 0, 255}}, Case{15, {0, 255, 0, 255}}, Case{25, {0, 0, 255, 255}},
+                          Case{35, {255, 255, 0, 255}}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(renderer->ReadPixel(c.x, 10), c.expected);
+    }
+    const Rgba half = renderer->ReadPixel(5, 35); // white at half over red
+    EXPECT_NEAR(half.r, 255, 1);
+    EXPECT_NEAR(half.g, 128, 1);
+    EXPECT_TRUE(renderer->IsOpaque(white));
+    EXPECT_FALSE(renderer->IsOpaque(stick));
+    EXPECT_FALSE(renderer->IsOpaque(renderer->TextTexture("Text", {20, false})));
+}
+
+TEST_F(OffscreenFixture, FrameClearGivesWayOnlyToWhatCoversTheWholeTarget) {
+    struct Case {
+        const char* name;
+        Rect cover;
+        bool textured;
+        Rgba corner; // pixel 63,47
+    };
+    const Rgba green{0, 255, 0, 255};
+    const Rgba red{255, 0, 0, 255};
+    const Case cases[] = {
+        {"fill over all", Rect(0, 0, 64, 48), false, green},
+        {"fill short by a fraction", Rect(0, 0, 63.5f, 48), false, red},
+        {"opaque quad over all", Rect(-2, -2, 70, 60), true, green},
+        {"opaque quad short of a corner", Rect(0, 0, 63, 47), true, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->BeginFrame(Color::Red());
+        if (c.textured)
+            DrawQuad(*renderer, renderer->LoadTexture("white"), c.cover, Rect(0, 0, 1, 1), Color::Green());
+        else
+            renderer->FillRect(c.cover, Color::Green());
+        renderer->EndFrame();
+        EXPECT_EQ(renderer->ReadPixel(0, 0), green);
+        EXPECT_EQ(renderer->ReadPixel(63, 47), c.corner);
+    }
+    // With a clip, the clear still reaches what the clip hides.
+    renderer->BeginFrame(Color::Red());
+    renderer->SetClip(Rect(0, 0, 32, 48));
+    renderer->FillRect(Rect(0, 0, 64, 48), Color::Green());
+    renderer->SetClip(std::nullopt);
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->ReadPixel(10, 10), green);
+    EXPECT_EQ(renderer->ReadPixel(50, 10), red);
+}

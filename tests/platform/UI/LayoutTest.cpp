@@ -139,4 +139,116 @@ TEST_F(UIFixture, ContentSizeFitterSizesItsRectToItsContent) {
     EXPECT_LT(r.height, 40);
 }
 
+namespace {
+// Counts its passes and reads nothing it could describe.
+class CountingController : public Engine::Component, public UI::ILayoutController {
+public:
+    int passes = 0;
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
+};
+
+// A column of two rows under a fitter, with a label whose text sizes the second row.
+struct Column {
+    SceneObject* column;
+    UI::VerticalLayoutGroup* group;
+    SceneObject* first;
+    UI::LayoutElement* firstSize;
+    SceneObject* second;
+    UI::Text* label;
+};
+
+Column MakeColumn(SceneObject& canvas) {
+    SceneObject& column = SceneObject::CreateUI("Column", &canvas);
+    auto& group = column.AddComponent<UI::VerticalLayoutGroup>();
+    group.childControlHeight = true;
+    group.childForceExpandHeight = false;
+    column.AddComponent<UI::ContentSizeFitter>().verticalFit = UI::ContentSizeFitter::FitMode::PreferredSize;
+    SceneObject& first = Child(column, "First", 100, 10);
+    auto& firstSize = first.AddComponent<UI::LayoutElement>();
+    firstSize.preferredHeight = 30;
+    SceneObject& second = Child(column, "Second", 100, 10);
+    auto& label = second.AddComponent<UI::Text>();
+    label.SetText("One line");
+    label.fontSize = 20;
+    return {&column, &group, &first, &firstSize, &second, &label};
+}
+
+std::vector<float> Rects(const Column& c) {
+    std::vector<float> out;
+    for (SceneObject* o : {c.column, c.first, c.second}) {
+        Engine::Rect r = o->GetUIRect()->GetRect();
+        Engine::Vector3 p = o->GetUIRect()->LocalPosition();
+        out.insert(out.end(), {r.x, r.y, r.width, r.height, p.x, p.y});
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(UIFixture, LayoutRunsOnlyWhenWhatItReadsChanged) {
+    struct Case {
+        const char* name;
+        void (*change)(Column&);
+    };
+    const Case cases[] = {
+        {"nothing", nullptr},
+        {"an element's preferred size", [](Column& c) { c.firstSize->preferredHeight = 45; }},
+        {"a group's spacing", [](Column& c) { c.group->spacing = 7; }},
+        {"a group's padding", [](Column& c) { c.group->padding.top = 12; }},
+        {"a text's string", [](Column& c) { c.label->SetText("Two\nlines"); }},
+        {"a text's size", [](Column& c) { c.label->fontSize = 34; }},
+        {"a child switched off", [](Column& c) { c.first->SetActive(false); }},
+        {"a child added",
+         [](Column& c) {
+             Child(*c.column, "Third", 100, 20).AddComponent<UI::LayoutElement>().preferredHeight = 5;
+         }},
+        {"a child moved first", [](Column& c) { c.second->GetTransform().SetAsFirstSibling(); }},
+        {"a rect moved by hand",
+         [](Column& c) {
+             c.first->GetUIRect()->SetAnchoredPosition({3, 99});
+         }},
+        {"an element switched off", [](Column& c) { c.firstSize->SetEnabled(false); }},
+        {"an element ignoring layout", [](Column& c) { c.firstSize->ignoreLayout = true; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Engine::ResetForTests();
+        Resize(200, 100);
+        SceneObject& canvas = MakeCanvas();
+        Column column = MakeColumn(canvas);
+        UI::LayoutRebuilder::RebuildAll();
+        const auto passes = UI::LayoutRebuilder::Passes();
+        if (k.change != nullptr)
+            k.change(column);
+        UI::LayoutRebuilder::RebuildAll();
+        EXPECT_EQ(UI::LayoutRebuilder::Passes() - passes, k.change != nullptr ? 1u : 0u);
+        // What a pass from scratch gives.
+        const auto laidOut = Rects(column);
+        UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas.GetUIRect());
+        EXPECT_EQ(laidOut, Rects(column));
+        UI::LayoutRebuilder::RebuildAll();
+        EXPECT_EQ(UI::LayoutRebuilder::Passes() - passes, k.change != nullptr ? 1u : 0u) << "settled";
+    }
+}
+
+TEST_F(UIFixture, LayoutFollowsTheScreenAndControllersThatCannotDescribeTheirInputs) {
+    SceneObject& canvas = MakeCanvas();
+    Column column = MakeColumn(canvas);
+    column.column->GetUIRect()->SetAnchors({0, 0}, {1, 0}); // as wide as the screen
+    UI::LayoutRebuilder::RebuildAll();
+    auto passes = UI::LayoutRebuilder::Passes();
+    UI::LayoutRebuilder::RebuildAll();
+    EXPECT_EQ(UI::LayoutRebuilder::Passes(), passes);
+    Resize(300, 100);
+    UI::LayoutRebuilder::RebuildAll();
+    EXPECT_EQ(UI::LayoutRebuilder::Passes(), passes + 1);
+    EXPECT_NEAR(column.column->GetUIRect()->GetRect().width, 300 + 100,
+                1e-3); // stretched, plus its own size delta
+
+    auto& counting = column.second->AddComponent<CountingController>();
+    UI::LayoutRebuilder::RebuildAll();
+    UI::LayoutRebuilder::RebuildAll();
+    EXPECT_EQ(counting.passes, 2);
+}
+
 } // namespace UITests

@@ -237,3 +237,109 @@ TEST_F(WorldFixture, SpritesDrawBySortingOrderThenHierarchy) {
 }
 
 } // namespace UITests
+
+namespace UITests {
+
+TEST_F(UIFixture, SlicedPanelHasNoSeamAtFractionalUiScales) {
+    // A plain tinted panel over black: every pixel inside it is the tint, unless a slice falls
+    // short of its neighbour and lets the black through. The reference canvas is fitted, so 720
+    // and 1536 wide windows put edges on fractions of a pixel.
+    const Color tint{0.9f, 0.6f, 0.2f, 1};
+    const Rgba panel{230, 153, 51, 255};
+    auto plain = Render::Sprite::Create("white", Engine::Rect(0, 0, 16, 16), {0.5f, 0.5f}, 100, {5, 5, 5, 5});
+    struct Case {
+        int w, h;
+        float x, y, width, height; // reference units from the bottom-left
+    };
+    const Case cases[] = {
+        {720, 1280, 157, 820, 611, 200},
+        {720, 1280, 100.6f, 300.2f, 401.3f, 133.7f},
+        {720, 1280, 33.3f, 1500.1f, 777.7f, 90.4f},
+        {1536, 2048, 157, 820, 611, 200},
+        {1536, 2048, 100.6f, 300.2f, 401.3f, 133.7f},
+        {1536, 2048, 33.3f, 1500.1f, 777.7f, 90.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " at " << c.x << "," << c.y);
+        Engine::ResetForTests();
+        Resize(c.w, c.h);
+        SceneObject& canvas = MakeCanvas("Canvas", 0, true);
+        SceneObject& back = SceneObject::CreateUI("Back", &canvas);
+        Stretch(back);
+        back.AddComponent<UI::Image>().color = Color::Black();
+        auto& image = MakeImage("Panel", canvas, c.x, c.y, c.width, c.height, tint);
+        image.sprite = plain;
+        image.type = UI::Image::Type::Sliced;
+        Draw();
+        const Engine::Rect r = UI::ScreenRectOf(image.RectTransform());
+        int seams = 0;
+        for (int y = static_cast<int>(r.yMin()) + 2; y < static_cast<int>(r.yMax()) - 2; ++y)
+            for (int x = static_cast<int>(r.xMin()) + 2; x < static_cast<int>(r.xMax()) - 2; ++x) {
+                Rgba p = Px(x, c.h - 1 - y);
+                if (p.r < panel.r || p.g < panel.g || p.b < panel.b)
+                    ++seams;
+            }
+        EXPECT_EQ(seams, 0);
+    }
+}
+
+} // namespace UITests
+
+namespace UITests {
+
+namespace {
+std::vector<Rgba> Frame(const Render::OffscreenRenderer& r, int w, int h) {
+    std::vector<Rgba> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            out.push_back(r.ReadPixel(x, y));
+    return out;
+}
+} // namespace
+
+TEST_F(UIFixture, ChangedTextDrawsAsAFreshTextWould) {
+    // A label drawn once keeps its layout; after each change it must draw what a label made
+    // with the new settings draws.
+    struct Case {
+        const char* name;
+        void (*change)(UI::Text&);
+    };
+    const Case cases[] = {
+        {"string", [](UI::Text& t) { t.SetText("Other words here"); }},
+        {"size", [](UI::Text& t) { t.fontSize = 28; }},
+        {"bold", [](UI::Text& t) { t.bold = true; }},
+        {"colour", [](UI::Text& t) { t.color = Color(0, 1, 0, 1); }},
+        {"rect", [](UI::Text& t) { t.RectTransform().SetSizeDelta({90, 80}); }},
+        {"alignment", [](UI::Text& t) { t.alignment = UI::TextAnchor::LowerRight; }},
+        {"type-out", [](UI::Text& t) { t.maxVisibleCharacters = 5; }},
+        {"line spacing", [](UI::Text& t) { t.lineSpacing = 1.6f; }},
+    };
+    auto build = [&](void (*change)(UI::Text&)) -> UI::Text& {
+        Engine::ResetForTests();
+        Resize(200, 100);
+        SceneObject& canvas = MakeCanvas();
+        SceneObject& label = MakeRect("Label", canvas, 10, 10, 180, 80);
+        auto& text = label.AddComponent<UI::Text>();
+        text.SetText("Stickwright <color=#ff0000>red</color> wraps");
+        text.fontSize = 20;
+        if (change != nullptr)
+            change(text);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UI::Text& changed = build(nullptr);
+        Draw();
+        const auto before = Frame(*renderer, 200, 100);
+        c.change(changed);
+        Draw();
+        const auto after = Frame(*renderer, 200, 100);
+        build(c.change);
+        Draw();
+        const auto fresh = Frame(*renderer, 200, 100);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, fresh);
+    }
+}
+
+} // namespace UITests
