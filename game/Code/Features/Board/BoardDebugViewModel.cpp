@@ -51,7 +51,8 @@ BoardDebugViewModel::BoardDebugViewModel(std::shared_ptr<BoardDataModel> boardDa
       _gameDataModel(std::move(gameDataModel)), _stickwrightConfig(std::move(stickwrightConfig)) {
     IsVisible.SetValue(Platform::Engine::Application::IsEditor() && _stickwrightConfig &&
                        _stickwrightConfig->GameEditorSettings.EnableBoardDebug());
-    if (_boardDataModel)
+    // Players never see the panel, so only a switched-on panel reads and groups solution files.
+    if (_boardDataModel && IsVisible.Value())
         _puzzleSubscription =
             _boardDataModel->ShapePuzzle.Subscribe([this](const std::shared_ptr<const Puzzle>& puzzle) {
                 if (puzzle && !_republishingPuzzle)
