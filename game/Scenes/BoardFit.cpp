@@ -34,6 +34,15 @@ std::optional<Rect> WorldRectOf(const Platform::Engine::SceneObject& area, const
 
 } // namespace
 
+float BoardFit::StickLength() const {
+    const auto model = grid ? grid->GridViewModel() : nullptr;
+    if (!model)
+        return 0;
+    // Triangle sticks are centred on their edges a little shorter than them; square sticks span
+    // their slot.
+    return model->Map() != nullptr ? triangleStickLength * model->Scale() : model->SlotLength();
+}
+
 void BoardFit::LateUpdate() {
     Fit();
 }
@@ -56,7 +65,8 @@ bool BoardFit::Fit() {
     const auto model = grid ? grid->GridViewModel() : nullptr;
     if (!model || !model->_gameBoard)
         return false;
-    const auto bounds = model->PlayableBounds();
+    const float length = StickLength();
+    const auto bounds = model->PlayableBounds(length, stickThickness * length);
     if (!bounds || bounds->width <= 0 || bounds->height <= 0)
         return false;
 
@@ -87,7 +97,7 @@ bool BoardFit::Fit() {
     scale_ = k;
     // The board root's own scale below the frame (none today) counts too.
     const float rootScale = root.LossyScale().x / std::max(f.LossyScale().x, 1e-6f);
-    worldStickLength_ = model->DrawnStickLength() * rootScale * k;
+    worldStickLength_ = length * rootScale * k;
     return true;
 }
 

@@ -24,6 +24,10 @@ class BoardFit : public Platform::Engine::Component {
 public:
     // World units kept free around the board inside the play area.
     float margin = 40;
+    // A drawn stick's thickness for its length (the stick sprite's height over its width).
+    float stickThickness = 40.0f / 488.0f;
+    // The triangle board's drawn stick, in its lattice units (the lattice scales it).
+    float triangleStickLength = 104;
 
     // Set with the scene.
     Platform::Engine::Ref<Features::Grid::AbstractGridView> grid;
@@ -41,6 +45,8 @@ public:
     float Scale() const { return scale_; }
     // A drawn stick's length in world units, as of the last fit; 0 before one.
     float WorldStickLength() const { return worldStickLength_; }
+    // A drawn stick's length in the bound board's own units.
+    float StickLength() const;
 
 private:
     std::optional<Platform::Engine::Rect> playAreaWorld_;

@@ -331,6 +331,10 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
     fit.grid = Ref<Features::Grid::AbstractGridView>(grid);
     fit.frame = Ref<SceneObject>(frame);
     fit.tapArea = Ref<Render::BoxCollider2D>(area);
+    const Vector2 stickPixels = Render::Sprite::TextureFileSize("matchstick");
+    if (stickPixels.x > 0)
+        fit.stickThickness = stickPixels.y / stickPixels.x;
+    fit.triangleStickLength = BoardTemplates::TriangleStickLength;
 
     board.matchstickControl_ = Ref<Features::Grid::MatchstickControl>(control);
     board.MatchPrefab = Ref<SceneObject>(match);

@@ -66,11 +66,9 @@ Template BoardTemplates::Place() {
     return {PlaceName, [](SceneObject& root) { BuildStick(root, "placeholder", PlaceOrder, false, 0); }};
 }
 
-// The triangle board places its sticks by their centres, at the lattice's side of 112.5 units
-// (the board scales them); a little shorter, so the heads at a corner don't overlap.
 Template BoardTemplates::TriangleMatch() {
     return {TriangleMatchName,
-            [](SceneObject& root) { BuildStick(root, "matchstick", StickOrder, true, 104); }};
+            [](SceneObject& root) { BuildStick(root, "matchstick", StickOrder, true, TriangleStickLength); }};
 }
 
 Template BoardTemplates::TriangleCell() {

@@ -314,11 +314,10 @@ std::pair<Vector2, Vector2> AbstractGridViewModel::SlotEnds(GridSlot slot) const
     // A stick object's origin is one end; its sprite reaches the stick's length along its turn.
     const Vector2 a = GetCoordsByGridPosition(slot);
     const float turn = GetRotationByPosition(slot.position) * Platform::Engine::Mathf::Deg2Rad;
-    const float length = DrawnStickLength();
-    return {a, a + Vector2{std::cos(turn), std::sin(turn)} * length};
+    return {a, a + Vector2{std::cos(turn), std::sin(turn)} * SlotLength()};
 }
 
-std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds() const {
+std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds(float length, float thickness) const {
     std::optional<Platform::Engine::Rect> box;
     auto add = [&box](Vector2 p) {
         box = box ? Platform::Engine::Rect::MinMax(std::min(box->xMin(), p.x), std::min(box->yMin(), p.y),
@@ -331,16 +330,17 @@ std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds() co
                 const GridSlot slot{x, y, static_cast<Position>(z)};
                 if (!IsPlayableSlot(slot))
                     continue;
+                // The stick's rectangle about the middle of its line.
                 const auto [a, b] = SlotEnds(slot);
-                add(a);
-                add(b);
+                const Vector2 middle = (a + b) * 0.5f;
+                const Vector2 along = (b - a).Normalized();
+                const Vector2 half = along * (length / 2);
+                const Vector2 side = Vector2{-along.y, along.x} * (thickness / 2);
+                for (const Vector2 corner : {middle - half + side, middle - half - side, middle + half + side,
+                                             middle + half - side})
+                    add(corner);
             }
-    if (!box)
-        return box;
-    // Half a stick's thickness around its line, so the sprite lies inside.
-    const float pad = DrawnStickLength() * 0.05f;
-    return Platform::Engine::Rect::MinMax(box->xMin() - pad, box->yMin() - pad, box->xMax() + pad,
-                                          box->yMax() + pad);
+    return box;
 }
 
 // --- snapshots ------------------------------------------------------------------------------

@@ -37,8 +37,8 @@ public:
     CellLattice* MutableGrid() { return grid1 ? &*grid1 : nullptr; }
     const Platform::TriGrid::TriCellMap* Map() const override { return map1 ? &*map1 : nullptr; }
     float Scale() const override { return static_cast<float>(MatchLength) / defaultMatchLength; }
-    // Sticks lie on the lattice's edges: a cell's side long, centred on the edge.
-    float DrawnStickLength() const override { return cellDimensions.x * Scale(); }
+    // Slots are the lattice's edges, a cell's side long.
+    float SlotLength() const override { return cellDimensions.x * Scale(); }
     std::pair<Platform::Engine::Vector2, Platform::Engine::Vector2> SlotEnds(GridSlot slot) const override;
     bool checkTargets() override;
     Geometry::ShapesCountInfo calculateShapes(bool isEqualShapes) const override;
