@@ -24,18 +24,6 @@ using Features::Grid::AbstractGridView;
 using Features::Grid::MatchstickView;
 using Platform::Engine::Vector3;
 
-namespace {
-
-std::vector<MatchstickView*> ViewsUnder(const SceneObject& root) {
-    std::vector<MatchstickView*> views;
-    for (SceneObject* child : root.Children())
-        if (auto* v = child->GetComponent<MatchstickView>())
-            views.push_back(v);
-    return views;
-}
-
-} // namespace
-
 class BoardGridViewTest : public BoardSceneFixture {
 protected:
     void SetUp() override {
