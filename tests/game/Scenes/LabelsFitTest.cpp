@@ -139,7 +139,7 @@ TEST_P(LabelsFit, EveryScreenInEveryLanguage) {
         pause->OpenLevels();
         ASSERT_TRUE(run.StepUntil([] { return GameRun::Find("LevelsScreen") != nullptr; }));
         run.PressKey(Platform::Engine::Key::Escape);
-        run.Step(10);
+        run.Step(30);
     }
 }
 

@@ -92,6 +92,7 @@ void SolveNumbers(GameRun& run, int level, const std::string& solution) {
 
 void EnterMode(GameRun& run, const char* modeButton) {
     ASSERT_TRUE(run.TapUI(*GameRun::Find("PlayButton")));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     ASSERT_TRUE(run.TapUI(*GameRun::Find(modeButton)));
     run.Step(30);
 }
