@@ -14,6 +14,8 @@
 #include "game/Code/Features/Victory/VictoryViewModel.h"
 #include "platform/Engine/Input.h"
 #include "platform/Localization/LocalizationManager.h"
+#include "platform/Render/Camera.h"
+#include "platform/Render/SpriteRenderer.h"
 
 namespace BoardSceneTests {
 
@@ -283,6 +285,34 @@ TEST_F(BoardSceneFixture, APlayersLevelsLogNoWarnings) {
             << line.text;
     }
     EXPECT_FALSE(log.ContainsSubstring("[BoardDebugViewModel]"));
+}
+
+} // namespace BoardSceneTests
+
+namespace BoardSceneTests {
+
+// The background covers the camera's whole view at every window shape, and its pattern keeps
+// its proportions; a new window size is fitted by the next frame.
+TEST_F(BoardSceneFixture, TheBackgroundCoversTheViewWithoutStretching) {
+    WriteSquarePuzzle(1);
+    LoadBoard(ModeSelectorType::Shapes, 0);
+    auto* background = SceneObject::Find("Background")->GetComponent<Platform::Render::SpriteRenderer>();
+    ASSERT_NE(background, nullptr);
+    const auto own = background->sprite->Size();
+    for (const auto size : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}, std::pair{800, 800}}) {
+        SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
+        Platform::Engine::Screen::SetSize(size.first, size.second);
+        Step();
+        const auto* camera = Platform::Render::Camera::Main();
+        const float viewHeight = 2 * camera->orthographicSize;
+        const float viewWidth = viewHeight * camera->Aspect();
+        const auto drawn = background->size;
+        EXPECT_NEAR(drawn.x / drawn.y, own.x / own.y, 1e-3) << "the pattern keeps its shape";
+        EXPECT_GE(drawn.x, viewWidth - 0.5f);
+        EXPECT_GE(drawn.y, viewHeight - 0.5f);
+        EXPECT_TRUE(std::abs(drawn.x - viewWidth) < 0.5f || std::abs(drawn.y - viewHeight) < 0.5f)
+            << "no larger than it needs";
+    }
 }
 
 } // namespace BoardSceneTests

@@ -11,6 +11,7 @@
 #include "platform/Async/UnobservedFailures.h"
 #include "platform/Engine/Application.h"
 #include "platform/Engine/SceneManager.h"
+#include "platform/Engine/Screen.h"
 #include "platform/UI/Canvas.h"
 #include "tests/game/e2e/GameRun.h"
 
@@ -251,6 +252,25 @@ TEST(TitleScene, ADoubleTapActsOnlyOnTheScreenItStartedOn) {
     run.TapReference(card);
     EXPECT_EQ(boardLoads, 1);
     EXPECT_EQ(Model()->CurrentLevel, 5);
+}
+
+// In a window of another shape than the picture, the title's background is cropped, not
+// stretched.
+TEST(TitleScene, TheBackgroundCoversTheScreenWithoutStretching) {
+    GameRun run;
+    for (const auto size : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
+        Platform::Engine::Screen::SetSize(size.first, size.second);
+        run.Step();
+        const SceneObject* background = GameRun::Find("Background");
+        ASSERT_NE(background, nullptr);
+        const auto drawn = Platform::UI::ScreenRectOf(*background->GetUIRect());
+        EXPECT_NEAR(drawn.width / drawn.height, 1080.0f / 1920.0f, 1e-3);
+        EXPECT_LE(drawn.xMin(), 0.5f);
+        EXPECT_LE(drawn.yMin(), 0.5f);
+        EXPECT_GE(drawn.xMax(), size.first - 0.5f);
+        EXPECT_GE(drawn.yMax(), size.second - 0.5f);
+    }
 }
 
 } // namespace
