@@ -85,7 +85,9 @@ bool BoardFit::Fit() {
     const Rect box = Rect::MinMax(xMin, yMin, xMax, yMax);
     const float width = std::max(area.width - 2 * margin, 1.0f);
     const float height = std::max(area.height - 2 * margin, 1.0f);
-    const float k = std::min(width / box.width, height / box.height);
+    float k = std::min(width / box.width, height / box.height);
+    if (maxStickLength > 0 && length > 0)
+        k = std::min(k, maxStickLength / length);
     // The frame's parent is the grid view's object; the area's centre in its space.
     const Vector3 target = f.Parent() != nullptr
                                ? f.Parent()->InverseTransformPoint({area.Center().x, area.Center().y, 0})

@@ -1,7 +1,8 @@
 #pragma once
 // Scales and centres the board so that the part the player uses (the figure and every slot a
 // stick may go to) fills the play area between the screen's top buttons and its hand row, less a
-// margin, at every screen size and shape. It moves one frame object above both board roots, and
+// margin, at every screen size and shape, unless its sticks would then be drawn longer than their
+// picture. It moves one frame object above both board roots, and
 // sizes the board's tap area to the play area. The fit follows the bound board each frame, so a
 // new board or a resized window is fitted before the frame is drawn.
 #include <optional>
@@ -28,6 +29,9 @@ public:
     float stickThickness = 40.0f / 488.0f;
     // The triangle board's drawn stick, in its lattice units (the lattice scales it).
     float triangleStickLength = 104;
+    // No stick is drawn longer than its picture, in world units: a small figure on a wide screen
+    // stays a figure of matchsticks rather than of logs. 0 sets no limit.
+    float maxStickLength = 488;
 
     // Set with the scene.
     Platform::Engine::Ref<Features::Grid::AbstractGridView> grid;

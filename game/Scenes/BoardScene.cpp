@@ -332,8 +332,10 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
     fit.frame = Ref<SceneObject>(frame);
     fit.tapArea = Ref<Render::BoxCollider2D>(area);
     const Vector2 stickPixels = Render::Sprite::TextureFileSize("matchstick");
-    if (stickPixels.x > 0)
+    if (stickPixels.x > 0) {
         fit.stickThickness = stickPixels.y / stickPixels.x;
+        fit.maxStickLength = stickPixels.x; // the templates draw a texture pixel to a world unit
+    }
     fit.triangleStickLength = BoardTemplates::TriangleStickLength;
 
     board.matchstickControl_ = Ref<Features::Grid::MatchstickControl>(control);

@@ -1,6 +1,7 @@
 // Every board fills the play area between the top row and the hand row: the part in play (the
 // figure and every slot a stick may go to) lies inside it, centred, filling it on its binding
-// axis to within the margin, with every stick drawn at the one length of that fit; and a tap on a
+// axis to within the margin (or with sticks as long as their picture), every stick drawn at the
+// one length of that fit; and a tap on a
 // stick's middle reaches that stick's slot. It holds for every shipped level and for full boards
 // of every board size, at phone sizes of two shapes and in a landscape window.
 #include "tests/game/Scenes/BoardSceneFixture.h"
@@ -153,8 +154,13 @@ protected:
         EXPECT_NEAR(box->Center().y, play.Center().y, 3);
         // Sticks stand a little over their lines: the binding axis is filled to within a few
         // pixels of the margin, the other not overfilled.
+        // unless its sticks are as long as their picture allows.
         const float slack = std::min(play.width - 2 * margin - box->width, play.height - 2 * margin - box->height);
-        EXPECT_LE(slack, drawnLength * 0.15f + tolerance) << "the board fills its binding axis";
+        if (fit->WorldStickLength() < fit->maxStickLength - 0.01f)
+            EXPECT_LE(slack, drawnLength * 0.15f + tolerance) << "the board fills its binding axis";
+        else
+            EXPECT_GE(slack, -tolerance);
+        EXPECT_LE(fit->WorldStickLength(), fit->maxStickLength + 0.01f);
 
         // The tap area is the play area, and a tap on a stick's middle reaches its slot.
         ASSERT_TRUE(fit->PlayAreaWorld());
