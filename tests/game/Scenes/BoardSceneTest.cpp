@@ -316,3 +316,16 @@ TEST_F(BoardSceneFixture, TheBackgroundCoversTheViewWithoutStretching) {
 }
 
 } // namespace BoardSceneTests
+
+namespace BoardSceneTests {
+
+TEST_F(BoardSceneFixture, TheScopeHoldsTheScenesTriangleGridSettings) {
+    WriteSquarePuzzle(1);
+    LoadBoard(ModeSelectorType::Shapes, 0);
+    auto* scope = FindObjectOfType<Core::BoardLifetimeScope>(true);
+    ASSERT_TRUE(scope->triangleGridSettings);
+    EXPECT_EQ(Resolve<Features::Grid::TriangleGridSettings>(), scope->triangleGridSettings);
+    EXPECT_EQ(scope->triangleGridSettings->CellDimensions(), (Platform::Engine::Vector2{112.5f, 99}));
+}
+
+} // namespace BoardSceneTests
