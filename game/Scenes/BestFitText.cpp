@@ -20,8 +20,7 @@ float ScaleOf(const Platform::UI::Text& text) {
 
 bool IsWorldText(const Platform::UI::Text& text) {
     auto* canvas = Platform::UI::Canvas::Of(text.Object());
-    return canvas != nullptr &&
-           canvas->EffectiveRenderMode() == Platform::UI::Canvas::RenderMode::WorldSpace;
+    return canvas != nullptr && canvas->EffectiveRenderMode() == Platform::UI::Canvas::RenderMode::WorldSpace;
 }
 
 } // namespace

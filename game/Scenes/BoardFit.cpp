@@ -18,7 +18,8 @@ using Platform::Engine::Vector3;
 namespace {
 
 // The play area's screen rectangle as the board's camera sees it.
-std::optional<Rect> WorldRectOf(const Platform::Engine::SceneObject& area, const Platform::Render::Camera& camera) {
+std::optional<Rect> WorldRectOf(const Platform::Engine::SceneObject& area,
+                                const Platform::Render::Camera& camera) {
     const auto* rect = area.GetUIRect();
     auto* canvas = Platform::UI::Canvas::Of(area);
     if (rect == nullptr || canvas == nullptr)

@@ -110,7 +110,8 @@ protected:
         const bool triangle = board->Map() != nullptr;
         const float drawnLength = fit->WorldStickLength() * pixelsPerUnit;
         EXPECT_NEAR(fit->StickLength(),
-                    triangle ? Scenes::BoardTemplates::TriangleStickLength * board->Scale() : board->MatchLength,
+                    triangle ? Scenes::BoardTemplates::TriangleStickLength * board->Scale()
+                             : board->MatchLength,
                     1e-3);
 
         // The sticks as drawn, and where a stick would be drawn in each empty slot in play.
@@ -135,10 +136,11 @@ protected:
                     const auto [a, b] = board->SlotEnds(slot);
                     const Vector2 along = (b - a).Normalized();
                     const Vector2 half = along * (fit->StickLength() / 2);
-                    const Vector2 side = Vector2{-along.y, along.x} * (fit->stickThickness * fit->StickLength() / 2);
+                    const Vector2 side =
+                        Vector2{-along.y, along.x} * (fit->stickThickness * fit->StickLength() / 2);
                     const Vector2 middle = (a + b) * 0.5f;
-                    for (const Vector2 corner :
-                         {middle - half + side, middle - half - side, middle + half + side, middle + half - side}) {
+                    for (const Vector2 corner : {middle - half + side, middle - half - side,
+                                                 middle + half + side, middle + half - side}) {
                         const Vector3 s =
                             camera->WorldToScreenPoint(root.TransformPoint({corner.x, corner.y, 0}));
                         box = Union(box, Rect(s.XY(), {0, 0}));
@@ -155,7 +157,8 @@ protected:
         // Sticks stand a little over their lines: the binding axis is filled to within a few
         // pixels of the margin, the other not overfilled.
         // unless its sticks are as long as their picture allows.
-        const float slack = std::min(play.width - 2 * margin - box->width, play.height - 2 * margin - box->height);
+        const float slack =
+            std::min(play.width - 2 * margin - box->width, play.height - 2 * margin - box->height);
         if (fit->WorldStickLength() < fit->maxStickLength - 0.01f)
             EXPECT_LE(slack, drawnLength * 0.15f + tolerance) << "the board fills its binding axis";
         else
@@ -175,9 +178,9 @@ protected:
                 if (slot.position <= Domain::GridPosition::Right) // the numbers' signs have their own rule
                     all.push_back(slot);
             for (const GridSlot& slot : all) {
-                const Vector2 c = Centre(*board->getMatchSafe(slot.column, slot.row,
-                                                             static_cast<int>(slot.position))->sceneObject,
-                                         *camera);
+                const Vector2 c = Centre(
+                    *board->getMatchSafe(slot.column, slot.row, static_cast<int>(slot.position))->sceneObject,
+                    *camera);
                 const float v[4] = {c.x, c.x, c.y, c.y};
                 for (int i = 0; i < 4; ++i)
                     if (i % 2 == 0 ? v[i] < at[i] : v[i] > at[i]) {
@@ -222,6 +225,26 @@ protected:
         return (b.XY() - a.XY()).Magnitude();
     }
 
+    // Levels first, first + step, ... below end of a mode, each at every screen; from the shipped
+    // resources, or from the ones the test wrote.
+    void ExpectFitsAtEveryScreen(ModeSelectorType mode, bool shipped, int first, int end, int step) {
+        for (const Screen screen : Screens) {
+            SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
+            if (shipped)
+                Platform::Engine::Resources::SetRoot(TestSupport::SourceResources());
+            Open(screen, mode, first);
+            for (int level = first; level < end; level += step) {
+                SCOPED_TRACE(level + 1);
+                Show(level);
+                ExpectFits();
+                if (HasFailure())
+                    return;
+            }
+            Platform::Engine::ResetForTests();
+            SetUp();
+        }
+    }
+
     static Vector2 Centre(const SceneObject& stick, const Platform::Render::Camera& camera) {
         const auto* sprite = SpriteOf(stick);
         return ScreenRect(camera, sprite->WorldBounds()).Center();
@@ -242,35 +265,11 @@ protected:
 } // namespace
 
 TEST_F(BoardFitTest, EveryShippedShapeLevelFillsThePlayArea) {
-    for (const Screen screen : Screens) {
-        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
-        Platform::Engine::Resources::SetRoot(TestSupport::SourceResources());
-        Open(screen, ModeSelectorType::Shapes, 0);
-        for (int level = 0; level < Core::GameDataModel::ShapesNumber; ++level) {
-            SCOPED_TRACE(level + 1);
-            Show(level);
-            ExpectFits();
-            if (HasFailure())
-                return;
-        }
-        Platform::Engine::ResetForTests();
-        SetUp();
-    }
+    ExpectFitsAtEveryScreen(ModeSelectorType::Shapes, true, 0, Core::GameDataModel::ShapesNumber, 1);
 }
 
 TEST_F(BoardFitTest, TheNumbersBoardFillsThePlayArea) {
-    for (const Screen screen : Screens) {
-        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
-        Platform::Engine::Resources::SetRoot(TestSupport::SourceResources());
-        Open(screen, ModeSelectorType::Numbers, 0);
-        for (int level : {0, 219, 439}) {
-            SCOPED_TRACE(level + 1);
-            Show(level);
-            ExpectFits();
-        }
-        Platform::Engine::ResetForTests();
-        SetUp();
-    }
+    ExpectFitsAtEveryScreen(ModeSelectorType::Numbers, true, 0, Core::GameDataModel::NumbersNumber, 219);
 }
 
 // The largest figure each board size takes, on both grids and in both kinds of play: a remove
@@ -295,17 +294,7 @@ TEST_F(BoardFitTest, FullBoardsOfEverySizeFillThePlayArea) {
     WriteResource("puzzles/puzzle-" + std::to_string(++number),
                   R"({"gameMode":"REMOVE","gameModeValue":1,"gameShapeValue":0,"shapeMode":"SQUARE",)"
                   R"("shapeWidth":2,"shapeHeight":1,"shape":["-"]})");
-    for (const Screen screen : Screens) {
-        SCOPED_TRACE(::testing::Message() << screen.width << "x" << screen.height);
-        Open(screen, ModeSelectorType::Shapes, 0);
-        for (int level = 0; level < number; ++level) {
-            SCOPED_TRACE(level + 1);
-            Show(level);
-            ExpectFits();
-        }
-        Platform::Engine::ResetForTests();
-        SetUp();
-    }
+    ExpectFitsAtEveryScreen(ModeSelectorType::Shapes, false, 0, number, 1);
 }
 
 } // namespace BoardSceneTests

@@ -210,7 +210,8 @@ TEST_F(BoardSceneFixture, ABadLevelFileOpensAnEmptyBoardThatSaysSo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ++number;
-        const std::string folder = c.mode == ModeSelectorType::Shapes ? "puzzles/puzzle-" : "number-puzzles/number-puzzle-";
+        const std::string folder =
+            c.mode == ModeSelectorType::Shapes ? "puzzles/puzzle-" : "number-puzzles/number-puzzle-";
         if (c.file != nullptr)
             WriteResource(folder + std::to_string(number), c.file);
         ASSERT_NO_THROW(LoadBoard(c.mode, number - 1));
@@ -222,7 +223,8 @@ TEST_F(BoardSceneFixture, ABadLevelFileOpensAnEmptyBoardThatSaysSo) {
         auto brief = Resolve<Features::Brief::BriefViewModel>();
         EXPECT_TRUE(brief->IsVisible.Value());
         EXPECT_EQ(brief->Message.Value(), message);
-        EXPECT_TRUE(log.ContainsSubstring("[BoardViewModel] Level " + std::to_string(number) + " can't be opened: "));
+        EXPECT_TRUE(
+            log.ContainsSubstring("[BoardViewModel] Level " + std::to_string(number) + " can't be opened: "));
         EXPECT_FALSE(flow->IsMovesCountVisible.Value());
 
         // The info button tells it again; a restart tries again; the pause leads to the levels.
@@ -299,7 +301,8 @@ TEST_F(BoardSceneFixture, TheBackgroundCoversTheViewWithoutStretching) {
     auto* background = SceneObject::Find("Background")->GetComponent<Platform::Render::SpriteRenderer>();
     ASSERT_NE(background, nullptr);
     const auto own = background->sprite->Size();
-    for (const auto size : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}, std::pair{800, 800}}) {
+    for (const auto size :
+         {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}, std::pair{800, 800}}) {
         SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
         Platform::Engine::Screen::SetSize(size.first, size.second);
         Step();

@@ -49,8 +49,8 @@ TEST_F(BoardSceneFixture, EveryFloatingMessageFitsTheScreenAtItsPeak) {
         const char* id;   // a term of the tables
         const char* text; // or a text shown as it is
     };
-    for (const Screen screen : {Screen{540, 960}, Screen{720, 1280}, Screen{1080, 1920}, Screen{1080, 2400},
-                                Screen{1920, 1080}}) {
+    for (const Screen screen :
+         {Screen{540, 960}, Screen{720, 1280}, Screen{1080, 1920}, Screen{1080, 2400}, Screen{1920, 1080}}) {
         Platform::Engine::Screen::SetSize(screen.width, screen.height);
         Step();
         for (const char* language : {"English", "Russian", "German"}) {

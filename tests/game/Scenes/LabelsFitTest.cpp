@@ -9,7 +9,6 @@
 
 #include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
-#include "game/Code/Features/Levels/LevelButtonView.h"
 #include "game/Code/Features/Pause/PauseViewModel.h"
 #include "game/Code/Features/Solution/SolutionViewModel.h"
 #include "game/Code/Features/Victory/VictoryViewModel.h"
@@ -62,13 +61,6 @@ std::shared_ptr<Core::GameDataModel> Progress() {
     return Utils::ServiceLocator::Get<Platform::DI::ServiceResolver>()->Resolve<Core::GameDataModel>();
 }
 
-bool TapLevel(GameRun& run, int level) {
-    for (auto* button : Platform::Engine::FindObjectsOfType<Features::Levels::LevelButtonView>())
-        if (button->levelNumber == level && button->Object().ActiveInHierarchy())
-            return run.TapUI(button->button->Object());
-    return false;
-}
-
 bool OnBoard(int level) {
     auto flow = BoardDriver::Flow();
     return flow && flow->PuzzleNumber.Value() == level && BoardDriver::Grid();
@@ -97,7 +89,7 @@ TEST_P(LabelsFit, EveryScreenInEveryLanguage) {
         ASSERT_TRUE(run.TapUI(*GameRun::Find(mode.button)));
         run.Step(60);
         ExpectEveryTextFits("level list");
-        ASSERT_TRUE(TapLevel(run, mode.last));
+        ASSERT_TRUE(run.TapLevel(mode.last));
         ASSERT_TRUE(run.StepUntil([&] { return OnBoard(mode.last); }));
         run.Step(2);
         ExpectEveryTextFits("board with its brief");

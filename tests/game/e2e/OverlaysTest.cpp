@@ -11,7 +11,6 @@
 #include "game/Code/Core/Ads/AdsPolicyService.h"
 #include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
-#include "game/Code/Features/Levels/LevelButtonView.h"
 #include "game/Code/Features/Pause/PauseViewModel.h"
 #include "game/Code/Features/Solution/SolutionViewModel.h"
 #include "game/Code/Features/Victory/VictoryViewModel.h"
@@ -19,9 +18,9 @@
 #include "platform/Engine/Prefs.h"
 #include "platform/Input/EventSystem.h"
 #include "platform/Input/InputScript.h"
+#include "platform/Services/AdMediation/MediationSdk.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/LayoutRebuilder.h"
-#include "platform/Services/AdMediation/MediationSdk.h"
 #include "tests/game/e2e/BoardDriver.h"
 #include "tests/game/e2e/GameRun.h"
 
@@ -115,9 +114,7 @@ protected:
         run->Step(30);
         ASSERT_TRUE(run->TapUI(*GameRun::Find("ShapesButton")));
         run->Step(30);
-        for (auto* button : Platform::Engine::FindObjectsOfType<Features::Levels::LevelButtonView>())
-            if (button->levelNumber == 1 && button->Object().ActiveInHierarchy())
-                ASSERT_TRUE(run->TapUI(button->button->Object()));
+        ASSERT_TRUE(run->TapLevel(1));
         ASSERT_TRUE(run->StepUntil([] { return BoardDriver::Grid() != nullptr; }));
         run->Step(2);
         ASSERT_EQ(Overlays(), std::set<Shown>{Shown::Brief});
@@ -147,7 +144,11 @@ protected:
         case Shown::Interstitial:
             // The next level comes with an interstitial; its brief waits under the ad.
             ASSERT_TRUE(run->StepUntil(
-                [] { return Platform::Services::AdMediation::MediationSdk::Instance().Interstitial().IsLoaded(); },
+                [] {
+                    return Platform::Services::AdMediation::MediationSdk::Instance()
+                        .Interstitial()
+                        .IsLoaded();
+                },
                 240));
             Platform::Engine::Prefs::SetInt(Core::Ads::AdsPolicyService::InterstitialAttemptsKey, 5);
             BoardDriver::Flow()->OpenVictoryView();

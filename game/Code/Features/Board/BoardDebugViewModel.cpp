@@ -1,6 +1,5 @@
 #include "game/Code/Features/Board/BoardDebugViewModel.h"
 
-
 #include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Core/StickwrightConfig.h"
 #include "game/Code/Features/Board/BoardDataModel.h"

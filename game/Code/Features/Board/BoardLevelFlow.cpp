@@ -123,7 +123,8 @@ void BoardLevelFlow::BuildBoardOfMode(Platform::DI::ServiceResolver& scope) {
     if (gameDataModel->Mode == ModeSelectorType::Shapes) {
         std::shared_ptr<const Domain::Puzzle> puzzle = boardDataModel->ShapePuzzle.Value();
         if (!puzzle)
-            throw Platform::InvalidOperationError("No puzzle record for level " + std::to_string(number) + ".");
+            throw Platform::InvalidOperationError("No puzzle record for level " + std::to_string(number) +
+                                                  ".");
         std::shared_ptr<Grid::AbstractGridViewModel> board;
         if (puzzle->ShapeMode == Domain::Puzzle::ShapeModeType::TRIANGLE) {
             board = scope.TryResolve<Grid::NewTriangleGridViewModel>();
@@ -140,7 +141,8 @@ void BoardLevelFlow::BuildBoardOfMode(Platform::DI::ServiceResolver& scope) {
         return;
     }
     if (!boardDataModel->NumberPuzzle)
-        throw Platform::InvalidOperationError("No number puzzle record for level " + std::to_string(number) + ".");
+        throw Platform::InvalidOperationError("No number puzzle record for level " + std::to_string(number) +
+                                              ".");
     auto board = scope.Resolve<Grid::NumbersGridViewModel>();
     BindBoard(board);
     board->BuildNumbersGrid(*boardDataModel->NumberPuzzle);

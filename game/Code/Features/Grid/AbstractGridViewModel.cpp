@@ -292,8 +292,8 @@ void AbstractGridViewModel::OnBoardClick(float x, float y, std::optional<int> bu
 
 bool AbstractGridViewModel::IsPlayableSlot(GridSlot slot) const {
     const auto z = static_cast<std::int32_t>(slot.position);
-    if (slot.column < 0 || slot.column >= positions.Width() || slot.row < 0 || slot.row >= positions.Height() ||
-        z < 0 || z >= positions.Depth())
+    if (slot.column < 0 || slot.column >= positions.Width() || slot.row < 0 ||
+        slot.row >= positions.Height() || z < 0 || z >= positions.Depth())
         return false;
     if (positions.Get(slot.column, slot.row, z))
         return true;
@@ -317,7 +317,8 @@ std::pair<Vector2, Vector2> AbstractGridViewModel::SlotEnds(GridSlot slot) const
     return {a, a + Vector2{std::cos(turn), std::sin(turn)} * SlotLength()};
 }
 
-std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds(float length, float thickness) const {
+std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds(float length,
+                                                                            float thickness) const {
     std::optional<Platform::Engine::Rect> box;
     auto add = [&box](Vector2 p) {
         box = box ? Platform::Engine::Rect::MinMax(std::min(box->xMin(), p.x), std::min(box->yMin(), p.y),
@@ -336,8 +337,8 @@ std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds(floa
                 const Vector2 along = (b - a).Normalized();
                 const Vector2 half = along * (length / 2);
                 const Vector2 side = Vector2{-along.y, along.x} * (thickness / 2);
-                for (const Vector2 corner : {middle - half + side, middle - half - side, middle + half + side,
-                                             middle + half - side})
+                for (const Vector2 corner :
+                     {middle - half + side, middle - half - side, middle + half + side, middle + half - side})
                     add(corner);
             }
     return box;

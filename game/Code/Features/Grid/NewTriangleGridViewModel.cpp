@@ -181,8 +181,8 @@ Vector2 NewTriangleGridViewModel::GetEdgePosition(TriEdgePoint edge) const {
 }
 
 std::pair<Vector2, Vector2> NewTriangleGridViewModel::SlotEnds(GridSlot slot) const {
-    const Vector2 centre =
-        GetEdgePosition(GetEdgePoint(TriCellPointUtils::From(slot.column, slot.row, slot.position), slot.position));
+    const Vector2 centre = GetEdgePosition(
+        GetEdgePoint(TriCellPointUtils::From(slot.column, slot.row, slot.position), slot.position));
     const float turn = GetRotationByPosition(slot.position) * Platform::Engine::Mathf::Deg2Rad;
     const Vector2 half = Vector2{std::cos(turn), std::sin(turn)} * (SlotLength() / 2);
     return {centre - half, centre + half};

@@ -3,9 +3,9 @@
 #include "game/Code/Features/Board/BoardViewModel.h"
 #include "game/Code/Features/Grid/IBoardSceneRoot.h"
 #include "game/Code/Features/Grid/MatchstickControl.h"
+#include "game/Code/Utils/ServiceLocator.h"
 #include "platform/Core/Errors.h"
 #include "platform/Core/Log.h"
-#include "game/Code/Utils/ServiceLocator.h"
 
 namespace Marrowfen::Stickwright::Features::Grid {
 

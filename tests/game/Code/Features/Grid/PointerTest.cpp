@@ -82,8 +82,7 @@ TEST_F(PointerTest, AClickTakesTheStickDrawnUnderThePointer) {
     // A right click on the same place selects nothing there now; on the left stick it selects it.
     const GridSlot left{board->ColShift, board->RowShift, V};
     const Vector2 l = board->GetCoordsByGridPosition(left);
-    const Vector3 lw =
-        root.board->GetTransform().TransformPoint({l.x, l.y - board->MatchLength / 2.0f, 0});
+    const Vector3 lw = root.board->GetTransform().TransformPoint({l.x, l.y - board->MatchLength / 2.0f, 0});
     const Vector3 ls = camera->WorldToScreenPoint(lw);
     Platform::Engine::Input::SetPointerPosition({ls.x, ls.y});
     board->OnClick(1);
