@@ -301,7 +301,7 @@ TEST_F(BoardSceneFixture, TheBackgroundCoversTheViewWithoutStretching) {
     auto* background = SceneObject::Find("Background")->GetComponent<Platform::Render::SpriteRenderer>();
     ASSERT_NE(background, nullptr);
     const auto own = background->sprite->Size();
-    for (const auto size :
+    for (const auto& size :
          {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}, std::pair{800, 800}}) {
         SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
         Platform::Engine::Screen::SetSize(size.first, size.second);

@@ -258,7 +258,7 @@ TEST(TitleScene, ADoubleTapActsOnlyOnTheScreenItStartedOn) {
 // stretched.
 TEST(TitleScene, TheBackgroundCoversTheScreenWithoutStretching) {
     GameRun run;
-    for (const auto size : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}}) {
+    for (const auto& size : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}}) {
         SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
         Platform::Engine::Screen::SetSize(size.first, size.second);
         run.Step();

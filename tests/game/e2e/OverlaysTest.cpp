@@ -9,12 +9,10 @@
 #include <string>
 
 #include "game/Code/Core/Ads/AdsPolicyService.h"
-#include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
 #include "game/Code/Features/Pause/PauseViewModel.h"
 #include "game/Code/Features/Solution/SolutionViewModel.h"
 #include "game/Code/Features/Victory/VictoryViewModel.h"
-#include "game/Code/Utils/ServiceLocator.h"
 #include "platform/Engine/Prefs.h"
 #include "platform/Input/EventSystem.h"
 #include "platform/Input/InputScript.h"
@@ -95,14 +93,6 @@ const char* OverlayObject(Shown s) {
         break;
     }
     return "GridView";
-}
-
-std::shared_ptr<Core::GameDataModel> Progress() {
-    return Utils::ServiceLocator::Get<Platform::DI::ServiceResolver>()->Resolve<Core::GameDataModel>();
-}
-
-int Attempts() {
-    return Platform::Engine::Prefs::GetInt(Core::Ads::AdsPolicyService::InterstitialAttemptsKey, 0);
 }
 
 class OverlaysTest : public ::testing::Test {
@@ -255,8 +245,9 @@ TEST_F(OverlaysTest, EveryInputOverEveryOverlay) {
         Apply(c.input);
         EXPECT_EQ(Overlays(), c.after);
         EXPECT_EQ(BoardDriver::Flow()->PuzzleNumber.Value(), c.level);
-        if (c.level == 1)
+        if (c.level == 1) {
             EXPECT_EQ(BoardDriver::Flow()->StackSize.Value() - hand, c.handChange);
+        }
         // What is drawn on top takes the taps: nothing shown lies hidden under another overlay.
         const Shown top = c.after.empty() ? Shown::None : *c.after.rbegin();
         EXPECT_EQ(TopAtTheMiddle(), OverlayObject(top));
