@@ -113,9 +113,10 @@ int Run(int argc, char** argv, const AppHooks& hooks) {
         Localization::LocalizationManager::Main().SetCommandLineLanguage(o.language);
     if (!o.userId.empty())
         Services::GamesService::GamesPlatform::SetUserId(o.userId);
-    // Both runs draw frames, so both show the test advertisements.
+    // Both runs draw frames, so both show the test advertisements; without a window nobody can
+    // press an ad's close button, so the ad closes itself when its countdown ends.
     Services::AdMediation::MediationSdk::Instance().SetPresenter(
-        std::make_shared<Services::AdMediation::UIAdOverlayPresenter>());
+        std::make_shared<Services::AdMediation::UIAdOverlayPresenter>(o.headless));
 
     Engine::SceneObject& events = Engine::SceneObject::Create("EventSystem");
     events.AddComponent<Input::EventSystem>();

@@ -5,10 +5,15 @@
 #include "game/Code/Core/GameLifetimeScope.h"
 #include "game/Code/Core/InitGameLifetimeScope.h"
 #include "game/Code/Core/SafeAreaPanel.h"
+#include "game/Code/Features/Board/BoardController.h"
 #include "game/Code/Features/Board/BoardDebugView.h"
 #include "game/Code/Features/Board/FillScreen.h"
+#include "game/Scenes/BestFitText.h"
 #include "game/Scenes/BoardCameraFit.h"
+#include "game/Scenes/BoardFit.h"
 #include "game/Scenes/BoardTemplates.h"
+#include "game/Scenes/HudCover.h"
+#include "game/Scenes/SolutionFit.h"
 #include "game/Scenes/TitleWidgets.h"
 #include "platform/Engine/SceneManager.h"
 #include "platform/Localization/LocalizedTextBinding.h"
@@ -18,6 +23,7 @@
 #include "platform/Render/SpriteRenderer.h"
 #include "platform/UI/Canvas.h"
 #include "platform/UI/CanvasScaler.h"
+#include "platform/UI/GroupAlpha.h"
 #include "platform/UI/LayoutGroup.h"
 
 namespace Marrowfen::Stickwright::Scenes {
@@ -61,6 +67,7 @@ UI::Text& WorldText(const std::string& name, SceneObject& parent, Vector2 positi
     auto& text = o.AddComponent<UI::Text>();
     text.alignment = UI::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
+    o.AddComponent<BestFitText>();
     return text;
 }
 
@@ -89,6 +96,8 @@ SceneObject& Panel(SceneObject& parent, Vector2 position, Vector2 size) {
 
 struct Hud {
     SceneObject* screen = nullptr;
+    SceneObject* playArea = nullptr;
+    HudCover* cover = nullptr;
     Features::Board::BoardView* view = nullptr;
 };
 
@@ -96,6 +105,8 @@ Hud BuildHud(SceneObject& safeArea, SceneObject& messageTemplate, PoolKit::PoolM
     Hud hud;
     SceneObject& screen = Fill("BoardScreen", safeArea);
     hud.screen = &screen;
+    screen.AddComponent<UI::GroupAlpha>();
+    hud.cover = &screen.AddComponent<HudCover>();
     auto& view = screen.AddComponent<Features::Board::BoardView>();
     hud.view = &view;
 
@@ -106,9 +117,10 @@ Hud BuildHud(SceneObject& safeArea, SceneObject& messageTemplate, PoolKit::PoolM
     view.buttonRestart =
         Ref<UI::Button>(RoundButton("RestartButton", screen, {1, 1}, {-270, -110}, 140, "icon_restart"));
 
-    SceneObject& level = Rect("LevelText", screen, {0.5f, 1}, {-40, -95}, {520, 100});
+    // On the screen's axis, as wide as the room between the pause and the restart buttons.
+    SceneObject& level = Rect("LevelText", screen, {0.5f, 1}, {0, -95}, {BoardScene::CaptionWidth, 100});
     view.levelText = Ref<UI::Text>(AddText(level, "", 68, Palette::Cream, true));
-    SceneObject& moves = Rect("MovesCountText", screen, {0.5f, 1}, {-40, -180}, {400, 70});
+    SceneObject& moves = Rect("MovesCountText", screen, {0.5f, 1}, {0, -180}, {BoardScene::CaptionWidth, 70});
     view.movesCountText = Ref<UI::Text>(AddText(moves, "", 52, Palette::Wood, true));
 
     SceneObject& hand = Rect("HandRow", screen, {0.5f, 0}, {0, BoardScene::BannerReserve + 90}, {1000, 100});
@@ -119,6 +131,12 @@ Hud BuildHud(SceneObject& safeArea, SceneObject& messageTemplate, PoolKit::PoolM
     row.childForceExpandHeight = false;
     view.stackRoot = Ref<SceneObject>(hand);
     view.stackMatchstickPrefab = BoardTemplates::HandStick();
+
+    // Between the top row (buttons, caption and counter) and the hand row: where the board goes.
+    SceneObject& play = Fill("PlayArea", screen);
+    play.GetUIRect()->SetOffsetMin({0, BoardScene::PlayAreaBottom});
+    play.GetUIRect()->SetOffsetMax({0, -BoardScene::PlayAreaTop});
+    hud.playArea = &play;
 
     view.messageText = Ref<SceneObject>(messageTemplate);
     view.poolManagerInst = Ref<PoolKit::PoolManagerInst>(pool);
@@ -173,8 +191,8 @@ Features::Victory::VictoryView& BuildVictory(SceneObject& canvas) {
     return view;
 }
 
-Features::Solution::SolutionView& BuildSolution(PoolKit::PoolManagerInst& pool, SceneObject*& root,
-                                                UI::Text*& numbers) {
+Features::Solution::SolutionView& BuildSolution(PoolKit::PoolManagerInst& pool, BoardFit& board,
+                                                SceneObject*& root, UI::Text*& numbers) {
     SceneObject& overlay = SceneObject::Create("SolutionOverlay");
     // Drawn at the sticks' own order after the board, so it covers the board and lies under the
     // solution's sticks.
@@ -196,8 +214,10 @@ Features::Solution::SolutionView& BuildSolution(PoolKit::PoolManagerInst& pool, 
     Localize(hint, "tapToClose");
 
     SceneObject& scale = SceneObject::Create("SolutionScale", &overlay);
-    scale.GetTransform().SetLocalScale({BoardScene::SquareBoardScale, BoardScene::SquareBoardScale, 1});
     SceneObject& solutionRoot = SceneObject::Create("SolutionRoot", &scale);
+    auto& fit = scale.AddComponent<SolutionFit>();
+    fit.solutionRoot = Ref<SceneObject>(solutionRoot);
+    fit.board = Ref<BoardFit>(board);
     root = &solutionRoot;
 
     UI::Text& text = WorldText("SolutionText", overlay, {0, 0}, {900, 260});
@@ -286,6 +306,7 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
 
     // The board root: the move rule, the pool, the templates and the grid.
     SceneObject& boardRoot = SceneObject::Create("Board");
+    boardRoot.AddComponent<Features::Board::BoardController>();
     auto& board = boardRoot.AddComponent<Features::Board::BoardObsoleteView>();
     auto& control = boardRoot.AddComponent<Features::Grid::MatchstickControl>();
     auto& pool = SceneObject::Create("Pool", &boardRoot).AddComponent<PoolKit::PoolManagerInst>();
@@ -299,13 +320,23 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
 
     SceneObject& gridObject = SceneObject::Create("GridView", &boardRoot);
     auto& grid = gridObject.AddComponent<Features::Grid::AbstractGridView>();
+    // The tap area; the fit sizes it to the play area.
     auto& area = gridObject.AddComponent<Render::BoxCollider2D>();
     area.size = {1080, 1400};
-    area.offset = {0, -20};
-    SceneObject& squareScale = SceneObject::Create("SquareBoard", &gridObject);
-    squareScale.GetTransform().SetLocalScale({SquareBoardScale, SquareBoardScale, 1});
-    SceneObject& gameBoard = SceneObject::Create("GameBoard", &squareScale);
-    SceneObject& triangleRoot = SceneObject::Create("TriangleBoard", &gridObject);
+    SceneObject& frame = SceneObject::Create("BoardFrame", &gridObject);
+    SceneObject& squareRoot = SceneObject::Create("SquareBoard", &frame);
+    SceneObject& gameBoard = SceneObject::Create("GameBoard", &squareRoot);
+    SceneObject& triangleRoot = SceneObject::Create("TriangleBoard", &frame);
+    auto& fit = gridObject.AddComponent<BoardFit>();
+    fit.grid = Ref<Features::Grid::AbstractGridView>(grid);
+    fit.frame = Ref<SceneObject>(frame);
+    fit.tapArea = Ref<Render::BoxCollider2D>(area);
+    const Vector2 stickPixels = Render::Sprite::TextureFileSize("matchstick");
+    if (stickPixels.x > 0) {
+        fit.stickThickness = stickPixels.y / stickPixels.x;
+        fit.maxStickLength = stickPixels.x; // the templates draw a texture pixel to a world unit
+    }
+    fit.triangleStickLength = BoardTemplates::TriangleStickLength;
 
     board.matchstickControl_ = Ref<Features::Grid::MatchstickControl>(control);
     board.MatchPrefab = Ref<SceneObject>(match);
@@ -316,7 +347,7 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
 
     SceneObject* solutionRoot = nullptr;
     UI::Text* solutionText = nullptr;
-    auto& solution = BuildSolution(pool, solutionRoot, solutionText);
+    auto& solution = BuildSolution(pool, fit, solutionRoot, solutionText);
 
     grid.gridRoot = Ref<SceneObject>(gameBoard);
     grid.flatTriGridRoot = Ref<SceneObject>(triangleRoot);
@@ -335,6 +366,8 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
     SceneObject& safeArea = Fill("SafeArea", canvasObject);
     safeArea.AddComponent<Core::SafeAreaPanel>();
     Hud hud = BuildHud(safeArea, message, pool);
+    fit.playArea = Ref<SceneObject>(hud.playArea);
+    hud.cover->cover = Ref<SceneObject>(solution.Object());
 
     SceneObject& overlayObject = SceneObject::CreateUI("OverlayCanvas");
     overlayObject.AddComponent<UI::Canvas>().sortingOrder = 10;
@@ -342,9 +375,10 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
         UI::CanvasScaler::ScreenMatchMode::Expand;
     SceneObject& overlays = Fill("SafeArea", overlayObject);
     overlays.AddComponent<Core::SafeAreaPanel>();
+    // Later ones draw on top: the pause may open over the brief; nothing opens over the pause.
     auto& brief = BuildBrief(overlays);
-    auto& pause = BuildPause(overlays);
     auto& victory = BuildVictory(overlays);
+    auto& pause = BuildPause(overlays);
     auto& debugPanel = BuildDebugPanel(safeArea);
 
     SceneObject& scopeObject = SceneObject::Create("BoardLifetimeScope");
@@ -362,6 +396,7 @@ void BoardScene::BuildUnder(Ref<Platform::DI::ContainerScope> parent) {
     scope.gridView = Ref<Features::Grid::AbstractGridView>(grid);
     scope.matchstickControl = Ref<Features::Grid::MatchstickControl>(control);
     scope.boardDebugView = Ref<Features::Board::BoardDebugView>(debugPanel);
+    scope.triangleGridSettings = std::make_shared<Features::Grid::TriangleGridSettings>();
 }
 
 void BoardScene::Register() {

@@ -11,10 +11,13 @@ public:
     static constexpr const char* Name = "Board";
     // Height kept free at the bottom for the banner.
     static constexpr float BannerReserve = 180;
-    // The square boards' root sits this far below the screen's middle.
+    // The square boards' root sits this far below the screen's middle (before the board's fit).
     static constexpr int GameBoardYShift = 0;
-    // The square boards and the drawn solutions are shown larger than their board units.
-    static constexpr float SquareBoardScale = 1.4f;
+    // The play area: what the top row (buttons, caption, counter) and the hand row leave free.
+    static constexpr float PlayAreaTop = 230;
+    static constexpr float PlayAreaBottom = BannerReserve + 140;
+    // The level caption and the counter sit between the pause and the restart buttons.
+    static constexpr float CaptionWidth = 370;
 
     // The whole scene under the root scope (made from its template when there is none yet).
     static void Build(Platform::Engine::Scene& scene);

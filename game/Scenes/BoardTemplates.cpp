@@ -2,6 +2,7 @@
 
 #include "game/Code/Features/Grid/CellView.h"
 #include "game/Code/Features/Grid/MatchstickView.h"
+#include "game/Scenes/BestFitText.h"
 #include "platform/Engine/Resources.h"
 #include "platform/Localization/LocalizedTextBinding.h"
 #include "platform/Render/Sprite.h"
@@ -65,11 +66,9 @@ Template BoardTemplates::Place() {
     return {PlaceName, [](SceneObject& root) { BuildStick(root, "placeholder", PlaceOrder, false, 0); }};
 }
 
-// The triangle board places its sticks by their centres, at the lattice's side of 112.5 units
-// (the board scales them); a little shorter, so the heads at a corner don't overlap.
 Template BoardTemplates::TriangleMatch() {
     return {TriangleMatchName,
-            [](SceneObject& root) { BuildStick(root, "matchstick", StickOrder, true, 104); }};
+            [](SceneObject& root) { BuildStick(root, "matchstick", StickOrder, true, TriangleStickLength); }};
 }
 
 Template BoardTemplates::TriangleCell() {
@@ -97,18 +96,23 @@ Template BoardTemplates::HandStick() {
             true};
 }
 
-// A world-space line of text; the board shows its copies at a scale of 12.
+// A world-space text; the board shows its copies at a scale of 12 and pops them to 1.8 times
+// that. At the peak its box is narrower than the narrowest view the camera keeps (1080 units),
+// and two lines high: a longer message wraps, and one that needs more takes a smaller size.
 Template BoardTemplates::FloatingMessage() {
     return {FloatingMessageName,
             [](SceneObject& root) {
                 root.AddComponent<UI::Canvas>().renderMode = UI::Canvas::RenderMode::WorldSpace;
-                root.GetUIRect()->SetSizeDelta({80, 8});
+                root.GetUIRect()->SetSizeDelta({FloatingMessageWidth, FloatingMessageHeight});
                 auto& text = root.AddComponent<UI::Text>();
                 text.fontSize = 4;
                 text.bold = true;
                 text.alignment = UI::TextAnchor::MiddleCenter;
-                text.horizontalOverflow = UI::Text::HorizontalOverflow::Overflow;
+                text.horizontalOverflow = UI::Text::HorizontalOverflow::Wrap;
                 text.verticalOverflow = UI::Text::VerticalOverflow::Overflow;
+                auto& fit = root.AddComponent<BestFitText>();
+                fit.maxSize = 4;
+                fit.minSize = 2;
                 text.color = Color::FromBytes(255, 198, 96);
                 text.raycastTarget = false;
                 auto& binding = root.AddComponent<Platform::Localization::LocalizedTextBinding>();

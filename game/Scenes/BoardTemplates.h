@@ -21,6 +21,14 @@ public:
     static constexpr int SelectionOrder = 1;
     static constexpr int StickOrder = 2;
 
+    // The triangle board's stick, centred on its lattice edge of 112.5 units (the board scales
+    // both): a little shorter, so that the heads meeting at a corner don't overlap.
+    static constexpr float TriangleStickLength = 104;
+
+    // The floating message's box in its own units (it is shown at a scale of 12, popped to 21.6).
+    static constexpr float FloatingMessageWidth = 44;
+    static constexpr float FloatingMessageHeight = 10;
+
     static Platform::Engine::Template Match();
     static Platform::Engine::Template Place();
     static Platform::Engine::Template TriangleMatch();

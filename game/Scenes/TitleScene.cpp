@@ -5,6 +5,7 @@
 #include "game/Code/Core/SafeAreaPanel.h"
 #include "game/Code/Core/TitleLifetimeScope.h"
 #include "game/Code/Features/Levels/LevelsController.h"
+#include "game/Scenes/CoverParent.h"
 #include "game/Scenes/TitleTemplates.h"
 #include "game/Scenes/TitleWidgets.h"
 #include "platform/Engine/SceneManager.h"
@@ -155,6 +156,7 @@ void TitleScene::Build(Platform::Engine::Scene&) {
     scaler.screenMatchMode = UI::CanvasScaler::ScreenMatchMode::Expand;
     SceneObject& background = Fill("Background", canvasObject);
     AddImage(background, "background").raycastTarget = false;
+    background.AddComponent<CoverParent>();
 
     SceneObject& safeArea = Fill("SafeArea", canvasObject);
     safeArea.AddComponent<Core::SafeAreaPanel>();

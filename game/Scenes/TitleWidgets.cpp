@@ -1,5 +1,6 @@
 #include "game/Scenes/TitleWidgets.h"
 
+#include "game/Scenes/BestFitText.h"
 #include "platform/Localization/LocalizedTextBinding.h"
 
 namespace Marrowfen::Stickwright::Scenes::TitleWidgets {
@@ -60,6 +61,8 @@ UI::Text& AddText(SceneObject& object, const std::string& text, int fontSize, Co
     label.bold = bold;
     label.alignment = alignment;
     label.raycastTarget = false;
+    // Every language's text, and the longest number, keep inside the label's box.
+    object.AddComponent<BestFitText>().maxSize = fontSize;
     return label;
 }
 
@@ -92,15 +95,17 @@ UI::Button& WideButton(const std::string& name, SceneObject& parent, Vector2 anc
     auto& button = o.AddComponent<UI::Button>();
     button.targetGraphic = Ref<UI::Graphic>(face);
     const float iconSize = size.y * 0.5f;
-    float textShift = 0;
+    // The label keeps to the face right of the icon, clear of the button's rounded ends.
+    float labelLeft = size.y * 0.3f;
     if (!icon.empty()) {
         SceneObject& glyph =
             Rect("Icon", o, {0.5f, 0.5f}, {-size.x * 0.5f + size.y * 0.62f, 4}, {iconSize, iconSize});
         AddImage(glyph, icon).raycastTarget = false;
-        textShift = size.y * 0.2f;
+        labelLeft = size.y * 0.95f;
     }
     SceneObject& label = Fill("Label", o);
-    label.GetUIRect()->SetAnchoredPosition({textShift, 4});
+    label.GetUIRect()->SetOffsetMin({labelLeft, 4});
+    label.GetUIRect()->SetOffsetMax({-size.y * 0.3f, 4});
     AddLocalizedText(label, term, static_cast<int>(size.y * 0.36f), Palette::Cream, true);
     return button;
 }

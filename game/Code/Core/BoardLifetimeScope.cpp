@@ -101,6 +101,8 @@ void BoardLifetimeScope::Configure(Platform::DI::ScopeBuilder& builder) {
     RegisterView(builder, gridView);
     RegisterView(builder, matchstickControl);
     RegisterView(builder, boardDebugView);
+    if (triangleGridSettings)
+        builder.RegisterInstance(triangleGridSettings);
 
     builder.RegisterEntryPoint<BoardEntryPoint>();
 

@@ -7,11 +7,14 @@
 #include "game/Code/Features/Brief/BriefView.h"
 #include "game/Code/Features/Grid/AbstractGridView.h"
 #include "game/Code/Features/Grid/MatchstickControl.h"
+#include "game/Code/Features/Grid/TriangleGridSettings.h"
 #include "game/Code/Features/Pause/PauseView.h"
 #include "game/Code/Features/Solution/SolutionView.h"
 #include "game/Code/Features/Victory/VictoryView.h"
 #include "platform/DI/ContainerScope.h"
 #include "platform/Engine/Ref.h"
+
+#include <memory>
 
 namespace Marrowfen::Stickwright::Core {
 
@@ -27,6 +30,8 @@ public:
     Platform::Engine::Ref<Features::Grid::AbstractGridView> gridView;
     Platform::Engine::Ref<Features::Grid::MatchstickControl> matchstickControl;
     Platform::Engine::Ref<Features::Board::BoardDebugView> boardDebugView;
+    // The scene's data asset; registered as it is, nothing injects it.
+    std::shared_ptr<Features::Grid::TriangleGridSettings> triangleGridSettings;
 
 protected:
     void Configure(Platform::DI::ScopeBuilder& builder) override;

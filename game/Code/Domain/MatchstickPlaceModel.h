@@ -1,8 +1,13 @@
 #pragma once
 // An empty slot, drawn as a faint placeholder under the sticks.
 #include "game/Code/Domain/GridPosition.h"
+#include "platform/Engine/Ref.h"
 
 #include <cstdint>
+
+namespace Marrowfen::Stickwright::Features::Grid {
+class MatchstickView;
+}
 
 namespace Marrowfen::Stickwright::Domain {
 
@@ -16,7 +21,8 @@ public:
     std::int32_t Column = 0;
     GridPosition Position = GridPosition::Horizontal_Left;
     bool IsPartOfShape = false;
-    // The placeholder's view joins with the grid view.
+    // Set by the grid view when it shows the placeholder.
+    Platform::Engine::Ref<Features::Grid::MatchstickView> View;
 };
 
 } // namespace Marrowfen::Stickwright::Domain

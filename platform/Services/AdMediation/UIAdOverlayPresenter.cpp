@@ -107,6 +107,11 @@ void UIAdOverlayPresenter::ShowFullScreen(const std::string& kind, const std::st
 }
 
 void UIAdOverlayPresenter::OfferClose(std::function<void()> close) {
+    if (closeWhenOffered_) {
+        if (close)
+            close();
+        return;
+    }
     close_ = std::move(close);
     if (closeButton_)
         closeButton_->SetActive(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The presenter of a run with a screen: the full-screen test advertisement on a top canvas,
+// The presenter of a run that draws frames: the full-screen test advertisement on a top canvas,
 // with its close button once the countdown ends, and banner strips at their positions.
 // Its objects are made on first use and kept across scene loads.
 #include <functional>
@@ -14,6 +14,10 @@ namespace Platform::Services::AdMediation {
 class UIAdOverlayPresenter : public IAdOverlayPresenter {
 public:
     static constexpr int SortingOrder = 32000; // above every game canvas
+
+    // A run without a window has nobody to press the close button: with closeWhenOffered the ad
+    // is drawn for its countdown and then closes itself, as if closed at once.
+    explicit UIAdOverlayPresenter(bool closeWhenOffered = false) : closeWhenOffered_(closeWhenOffered) {}
 
     void ShowInterstitial(const std::string& placement) override;
     void ShowRewarded(const std::string& placement) override;
@@ -37,6 +41,7 @@ private:
     Engine::Ref<Engine::SceneObject> closeButton_;
     std::map<int, Engine::Ref<Engine::SceneObject>> banners_;
     std::function<void()> close_;
+    bool closeWhenOffered_ = false;
 };
 
 } // namespace Platform::Services::AdMediation

@@ -24,18 +24,6 @@ using Features::Grid::AbstractGridView;
 using Features::Grid::MatchstickView;
 using Platform::Engine::Vector3;
 
-namespace {
-
-std::vector<MatchstickView*> ViewsUnder(const SceneObject& root) {
-    std::vector<MatchstickView*> views;
-    for (SceneObject* child : root.Children())
-        if (auto* v = child->GetComponent<MatchstickView>())
-            views.push_back(v);
-    return views;
-}
-
-} // namespace
-
 class BoardGridViewTest : public BoardSceneFixture {
 protected:
     void SetUp() override {
@@ -51,18 +39,38 @@ protected:
     AbstractGridView* grid = nullptr;
 };
 
-TEST_F(BoardGridViewTest, PlaceholdersOfTheFigureAreDrawnStrongerThanTheOthers) {
-    const auto& board = *flow->gridViewModel;
-    int inside = 0;
-    int outside = 0;
-    for (MatchstickView* view : ViewsUnder(*grid->gridRoot)) {
-        if (view->Object().Name().rfind("PlaceSquareHorizontal_122", 0) != 0)
-            continue;
-        ASSERT_TRUE(view->Alpha() == 0.25f || view->Alpha() == 0.1f) << view->Alpha();
-        (view->Alpha() == 0.25f ? inside : outside)++;
+// The figure's slots are marked stronger than the rest; where no stick can ever go (outside the
+// figure of a remove puzzle) nothing is drawn. Every placeholder knows its view.
+TEST_F(BoardGridViewTest, PlaceholdersMarkTheSlotsInPlay) {
+    WriteResource("puzzles/puzzle-2",
+                  R"({"gameMode":"MOVE","gameModeValue":1,"gameShapeValue":2,"shapeMode":"SQUARE",)"
+                  R"("shapeWidth":3,"shapeHeight":2,"shape":["--","|||","--"]})");
+    struct Case {
+        int level;
+        float outside;
+    };
+    for (const Case& c : {Case{0, 0.0f}, Case{1, 0.1f}}) {
+        SCOPED_TRACE(c.level);
+        services_.game->CurrentLevel = c.level;
+        flow->LoadPuzzle();
+        const auto& board = *flow->gridViewModel;
+        int inside = 0;
+        int outside = 0;
+        for (const auto& place : board.MatchstickPlaces) {
+            ASSERT_TRUE(place->View);
+            EXPECT_EQ(place->View->Object().Parent(), grid->gridRoot.Get());
+            const float alpha = place->View->Alpha();
+            if (place->IsPartOfShape) {
+                EXPECT_EQ(alpha, 0.25f);
+                ++inside;
+            } else {
+                EXPECT_EQ(alpha, c.outside);
+                ++outside;
+            }
+        }
+        EXPECT_EQ(inside, 7) << "the figure's seven sticks";
+        EXPECT_GT(outside, 0);
     }
-    EXPECT_EQ(inside, 7) << "the figure's seven sticks";
-    EXPECT_EQ(outside, static_cast<int>(board.MatchstickPlaces.Count()) - 7);
 }
 
 TEST_F(BoardGridViewTest, RebindingReleasesThePreviousBoard) {

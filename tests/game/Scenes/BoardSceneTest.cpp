@@ -2,12 +2,20 @@
 // of a mode, the overlays and the floating messages.
 #include "tests/game/Scenes/BoardSceneFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+#include "game/Code/Features/Board/BoardView.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
 #include "game/Code/Features/Grid/AbstractGridView.h"
 #include "game/Code/Features/Pause/PauseViewModel.h"
 #include "game/Code/Features/Solution/SolutionViewModel.h"
 #include "game/Code/Features/Victory/VictoryViewModel.h"
 #include "platform/Engine/Input.h"
+#include "platform/Localization/LocalizationManager.h"
+#include "platform/Render/Camera.h"
+#include "platform/Render/SpriteRenderer.h"
 
 namespace BoardSceneTests {
 
@@ -153,6 +161,174 @@ TEST_F(BoardSceneFixture, NumberPuzzlesShowNoMoveCounter) {
     EXPECT_EQ(flow->MovesMax.Value(), 0);
     EXPECT_FALSE(flow->IsMovesCountVisible.Value());
     EXPECT_EQ(flow->PuzzleNumber.Value(), 3);
+}
+
+} // namespace BoardSceneTests
+
+namespace BoardSceneTests {
+
+// A level whose file is missing or can't be read opens as an empty board that says so: the
+// caption keeps the level's number, the brief tells the player, and the pause still leads out.
+TEST_F(BoardSceneFixture, ABadLevelFileOpensAnEmptyBoardThatSaysSo) {
+    // The shipped tables, one of them with a plural array cut short.
+    for (const char* language : {"English", "Russian", "German"}) {
+        std::ifstream in(TestSupport::SourceResources() / "Localization" / (std::string(language) + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        WriteResource(std::string("Localization/") + language, text.str());
+    }
+    {
+        std::ifstream in(TestSupport::SourceResources() / "Localization" / "English.json");
+        auto table = nlohmann::json::parse(in);
+        table["matchstickPluralForms"] = {"matchsticks"};
+        WriteResource("Localization/English", table.dump());
+    }
+    auto& localization = Platform::Localization::LocalizationManager::Main();
+    ASSERT_TRUE(localization.SetLanguage("English"));
+    struct Case {
+        const char* name;
+        ModeSelectorType mode;
+        const char* file; // none: no file at all
+    };
+    const Case cases[] = {
+        {"a stick outside the declared size", ModeSelectorType::Shapes,
+         R"({"formatVersion":2,"shapeMode":"SQUARE","gameMode":"REMOVE","gameModeValue":1,)"
+         R"("gameShapeValue":1,"shapeWidth":3,"shapeHeight":2,"shapeV2":[{"x":-1,"y":0,"position":0}]})"},
+        {"an unknown screen size", ModeSelectorType::Shapes,
+         R"({"gameMode":"MOVE","gameModeValue":2,"gameShapeValue":3,"screenSize":"HUGE","shape":["--"]})"},
+        {"a screen size no board has", ModeSelectorType::Shapes,
+         R"({"gameMode":"MOVE","gameModeValue":2,"gameShapeValue":3,"screenSize":"ALIGNMENT_OFF","shape":["--"]})"},
+        {"an equation that is not d?d=d", ModeSelectorType::Numbers,
+         R"({"puzzle":"12+3=15","solution":"12+3=15","type":"MOVE1"})"},
+        {"no file", ModeSelectorType::Shapes, nullptr},
+        {"a file that is not JSON", ModeSelectorType::Numbers, "{ this is not json"},
+        {"a plural array too short", ModeSelectorType::Shapes,
+         R"({"gameMode":"REMOVE","gameModeValue":5,"gameShapeValue":1,"shape":["--"]})"},
+    };
+    const std::string message = "This level can't be opened.";
+    int number = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++number;
+        const std::string folder =
+            c.mode == ModeSelectorType::Shapes ? "puzzles/puzzle-" : "number-puzzles/number-puzzle-";
+        if (c.file != nullptr)
+            WriteResource(folder + std::to_string(number), c.file);
+        ASSERT_NO_THROW(LoadBoard(c.mode, number - 1));
+        ASSERT_TRUE(flow);
+        EXPECT_TRUE(flow->IsLevelUnavailable());
+        EXPECT_FALSE(flow->gridViewModel) << "the board stays empty";
+        EXPECT_EQ(FindObjectOfType<Features::Board::BoardView>(true)->levelText->text(),
+                  "Level: " + std::to_string(number));
+        auto brief = Resolve<Features::Brief::BriefViewModel>();
+        EXPECT_TRUE(brief->IsVisible.Value());
+        EXPECT_EQ(brief->Message.Value(), message);
+        EXPECT_TRUE(
+            log.ContainsSubstring("[BoardViewModel] Level " + std::to_string(number) + " can't be opened: "));
+        EXPECT_FALSE(flow->IsMovesCountVisible.Value());
+
+        // The info button tells it again; a restart tries again; the pause leads to the levels.
+        brief->IsVisible.SetValue(false);
+        flow->OpenInfo();
+        EXPECT_EQ(brief->Message.Value(), message);
+        ASSERT_NO_THROW(flow->Restart());
+        EXPECT_TRUE(flow->IsLevelUnavailable());
+        auto pause = Resolve<Features::Pause::PauseViewModel>();
+        Platform::Engine::Input::PressKey(Platform::Engine::Key::Escape);
+        Step();
+        Platform::Engine::Input::ReleaseKey(Platform::Engine::Key::Escape);
+        EXPECT_TRUE(pause->IsVisible.Value());
+        pause->OpenLevels();
+        EXPECT_EQ(services_.navigation->scenes.back(), "Title");
+        Platform::Engine::ResetForTests();
+        SetUp();
+        ASSERT_TRUE(localization.SetLanguage("English"));
+    }
+    localization.ClearLanguage();
+}
+
+// Winning the level before a broken one moves on to it, rather than to the end of the levels.
+TEST_F(BoardSceneFixture, WinningTheLevelBeforeABrokenOneMovesOnToIt) {
+    WriteSquarePuzzle(1);
+    WriteResource("puzzles/puzzle-2", "{ broken");
+    LoadBoard(ModeSelectorType::Shapes, 0);
+    auto victory = Resolve<Features::Victory::VictoryViewModel>();
+    victory->Open();
+    victory->OnClick();
+    EXPECT_EQ(flow->PuzzleNumber.Value(), 2);
+    EXPECT_TRUE(flow->IsLevelUnavailable());
+    EXPECT_EQ(ActiveCopies("FloatingMessage"), 0) << "not the end of the levels";
+}
+
+} // namespace BoardSceneTests
+
+namespace BoardSceneTests {
+
+// A player's levels load, restart and follow each other without a warning of the board's: the triangle cells
+// are destroyed rather than handed to the pool, and the debug panel, switched off, stays quiet.
+TEST_F(BoardSceneFixture, APlayersLevelsLogNoWarnings) {
+    WriteResource("puzzles/puzzle-1",
+                  R"({"gameMode":"REMOVE","gameModeValue":1,"gameShapeValue":1,"shapeMode":"TRIANGLE",)"
+                  R"("screenSize":"BIG6","shapeWidth":2,"shapeHeight":2,"shape":["","/\\","-"]})");
+    WriteSquarePuzzle(2);
+    LoadBoard(ModeSelectorType::Shapes, 0);
+    flow->Restart();
+    Step();
+    auto victory = Resolve<Features::Victory::VictoryViewModel>();
+    victory->Open();
+    victory->OnClick();
+    Step();
+    EXPECT_EQ(flow->PuzzleNumber.Value(), 2);
+    for (const auto& line : log.Lines()) {
+        if (line.level == Platform::Log::Level::Info)
+            continue;
+        // This fixture ships no term tables and no save; those have their own warnings.
+        EXPECT_TRUE(line.text.rfind("[Localization]", 0) == 0 || line.text.rfind("No such file", 0) == 0)
+            << line.text;
+    }
+    EXPECT_FALSE(log.ContainsSubstring("[BoardDebugViewModel]"));
+}
+
+} // namespace BoardSceneTests
+
+namespace BoardSceneTests {
+
+// The background covers the camera's whole view at every window shape, and its pattern keeps
+// its proportions; a new window size is fitted by the next frame.
+TEST_F(BoardSceneFixture, TheBackgroundCoversTheViewWithoutStretching) {
+    WriteSquarePuzzle(1);
+    LoadBoard(ModeSelectorType::Shapes, 0);
+    auto* background = SceneObject::Find("Background")->GetComponent<Platform::Render::SpriteRenderer>();
+    ASSERT_NE(background, nullptr);
+    const auto own = background->sprite->Size();
+    for (const auto& size :
+         {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}, std::pair{800, 800}}) {
+        SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
+        Platform::Engine::Screen::SetSize(size.first, size.second);
+        Step();
+        const auto* camera = Platform::Render::Camera::Main();
+        const float viewHeight = 2 * camera->orthographicSize;
+        const float viewWidth = viewHeight * camera->Aspect();
+        const auto drawn = background->size;
+        EXPECT_NEAR(drawn.x / drawn.y, own.x / own.y, 1e-3) << "the pattern keeps its shape";
+        EXPECT_GE(drawn.x, viewWidth - 0.5f);
+        EXPECT_GE(drawn.y, viewHeight - 0.5f);
+        EXPECT_TRUE(std::abs(drawn.x - viewWidth) < 0.5f || std::abs(drawn.y - viewHeight) < 0.5f)
+            << "no larger than it needs";
+    }
+}
+
+} // namespace BoardSceneTests
+
+namespace BoardSceneTests {
+
+TEST_F(BoardSceneFixture, TheScopeHoldsTheScenesTriangleGridSettings) {
+    WriteSquarePuzzle(1);
+    LoadBoard(ModeSelectorType::Shapes, 0);
+    auto* scope = FindObjectOfType<Core::BoardLifetimeScope>(true);
+    ASSERT_TRUE(scope->triangleGridSettings);
+    EXPECT_EQ(Resolve<Features::Grid::TriangleGridSettings>(), scope->triangleGridSettings);
+    EXPECT_EQ(scope->triangleGridSettings->CellDimensions(), (Platform::Engine::Vector2{112.5f, 99}));
 }
 
 } // namespace BoardSceneTests

@@ -11,6 +11,8 @@
 #include "platform/Async/UnobservedFailures.h"
 #include "platform/Engine/Application.h"
 #include "platform/Engine/SceneManager.h"
+#include "platform/Engine/Screen.h"
+#include "platform/UI/Canvas.h"
 #include "tests/game/e2e/GameRun.h"
 
 namespace Marrowfen::Stickwright {
@@ -60,6 +62,7 @@ TEST(TitleScene, ColdStartShowsOnlyTheTitleScreen) {
 TEST(TitleScene, PlayThenModeOpensTheLevelListOfThatMode) {
     GameRun run;
     ASSERT_TRUE(run.TapUI(*GameRun::Find("PlayButton")));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     EXPECT_FALSE(Shown("TitleScreen"));
     ASSERT_TRUE(Shown("SelectModeScreen"));
     ASSERT_TRUE(run.TapUI(*GameRun::Find("NumbersButton")));
@@ -74,6 +77,7 @@ TEST(TitleScene, PlayThenModeOpensTheLevelListOfThatMode) {
 TEST(TitleScene, EachBackKeyStepsBackOneScreenAndTheLastQuits) {
     GameRun run;
     run.TapUI(*GameRun::Find("PlayButton"));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     run.TapUI(*GameRun::Find("ShapesButton"));
     ASSERT_TRUE(Shown("LevelsScreen"));
 
@@ -91,6 +95,7 @@ TEST(TitleScene, EachBackKeyStepsBackOneScreenAndTheLastQuits) {
 TEST(TitleScene, TheListsBackButtonReturnsToTheModeScreen) {
     GameRun run;
     run.TapUI(*GameRun::Find("PlayButton"));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     run.TapUI(*GameRun::Find("ShapesButton"));
     run.Step(2);
     ASSERT_TRUE(run.TapUI(
@@ -122,6 +127,7 @@ TEST(TitleScene, TheListOpensOnThePageOfTheNextLevelWithTheRightButtonsOpen) {
         else
             Model()->SetNumbersLevel(c.saved);
         run.TapUI(*GameRun::Find("PlayButton"));
+        run.Step(20); // the mode screen takes taps once it has been up a moment
         run.TapUI(
             *GameRun::Find(c.mode == Core::ModeSelectorType::Shapes ? "ShapesButton" : "NumbersButton"));
         run.Step(30);
@@ -146,10 +152,12 @@ TEST(TitleScene, SwitchingModesInOneVisitRecountsThePagesAndTheOpenLevels) {
     Model()->SetShapesLevel(3);
     Model()->SetNumbersLevel(45);
     run.TapUI(*GameRun::Find("PlayButton"));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     run.TapUI(*GameRun::Find("ShapesButton"));
     run.Step(30);
     EXPECT_EQ(Slider().TotalPageCount(), 8);
     run.PressKey(Key::Escape);
+    run.Step(20);
     run.TapUI(*GameRun::Find("NumbersButton"));
     run.Step(30);
     EXPECT_EQ(Slider().TotalPageCount(), 22);
@@ -165,6 +173,7 @@ TEST(TitleScene, AnOpenLevelStartsOnceAfterBrowsingAndALockedOneNever) {
     Platform::Engine::SceneManager::RegisterScene("Board", [](Platform::Engine::Scene&) { ++boardLoads; });
     Model()->SetShapesLevel(25);
     run.TapUI(*GameRun::Find("PlayButton"));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     run.TapUI(*GameRun::Find("ShapesButton"));
     run.Step(30);
     ASSERT_EQ(Slider().CurrentPageIndex(), 1);
@@ -215,6 +224,53 @@ TEST(TitleScene, ComingBackFromABoardOpensTheListOfThatMode) {
     EXPECT_EQ(Slider().CurrentPageIndex(), 1);
     EXPECT_TRUE(run.Log().Contains("navigationService.IsFromBoard = True"));
     EXPECT_EQ(Platform::Engine::FindObjectsOfType<Core::GameLifetimeScope>(true).size(), 1u);
+}
+
+// The second tap of a double tap lands on whatever the new screen has under the finger: it must
+// choose no mode and start no level; a tap once the screen has been up a moment does.
+TEST(TitleScene, ADoubleTapActsOnlyOnTheScreenItStartedOn) {
+    GameRun run;
+    static int boardLoads;
+    boardLoads = 0;
+    Platform::Engine::SceneManager::RegisterScene("Board", [](Platform::Engine::Scene&) { ++boardLoads; });
+    Model()->SetShapesLevel(19);
+    const auto play = Platform::UI::ScreenRectOf(*GameRun::Find("PlayButton")->GetUIRect()).Center();
+    run.TapScreen(play);
+    run.Step(4);
+    run.TapScreen(play); // lands on the numbers card
+    EXPECT_TRUE(Shown("SelectModeScreen"));
+    run.Step(20);
+    // The shapes card here, the first page's level 6 there.
+    const Platform::Engine::Vector2 card{430, 730};
+    run.TapReference(card);
+    ASSERT_TRUE(Shown("LevelsScreen"));
+    EXPECT_EQ(Model()->Mode, Core::ModeSelectorType::Shapes);
+    run.Step(4);
+    run.TapReference(card);
+    EXPECT_EQ(boardLoads, 0);
+    run.Step(20);
+    run.TapReference(card);
+    EXPECT_EQ(boardLoads, 1);
+    EXPECT_EQ(Model()->CurrentLevel, 5);
+}
+
+// In a window of another shape than the picture, the title's background is cropped, not
+// stretched.
+TEST(TitleScene, TheBackgroundCoversTheScreenWithoutStretching) {
+    GameRun run;
+    for (const auto& size : {std::pair{1080, 1920}, std::pair{1920, 1080}, std::pair{1080, 2400}}) {
+        SCOPED_TRACE(::testing::Message() << size.first << "x" << size.second);
+        Platform::Engine::Screen::SetSize(size.first, size.second);
+        run.Step();
+        const SceneObject* background = GameRun::Find("Background");
+        ASSERT_NE(background, nullptr);
+        const auto drawn = Platform::UI::ScreenRectOf(*background->GetUIRect());
+        EXPECT_NEAR(drawn.width / drawn.height, 1080.0f / 1920.0f, 1e-3);
+        EXPECT_LE(drawn.xMin(), 0.5f);
+        EXPECT_LE(drawn.yMin(), 0.5f);
+        EXPECT_GE(drawn.xMax(), size.first - 0.5f);
+        EXPECT_GE(drawn.yMax(), size.second - 0.5f);
+    }
 }
 
 } // namespace

@@ -44,7 +44,8 @@ Vector2 BoardDriver::ScreenOf(GridSlot slot) {
     if (grid->Map() != nullptr) {
         const auto point = Features::Grid::TriCellPointUtils::From(slot.column, slot.row, slot.position);
         const Vector2 at = grid->GetEdgePosition(grid->GetEdgePoint(point, slot.position));
-        world = {at.x, at.y, 0};
+        const auto& board = grid->_gameBoard ? grid->_gameBoard : view->flatTriGridRoot;
+        world = board->GetTransform().TransformPoint({at.x, at.y, 0});
     } else {
         // A square slot's point is where its stick starts; the player taps the stick's middle.
         Vector2 at = grid->GetCoordsByGridPosition(slot);

@@ -5,6 +5,7 @@
 
 #include "foundation/files/PersistentDataPathSolver.h"
 #include "game/Code/Core/Firebase/FirebaseLauncher.h"
+#include "game/Code/Features/Levels/LevelButtonView.h"
 #include "game/Code/Utils/ServiceLocator.h"
 #include "game/Scenes/GameScenes.h"
 #include "platform/Engine/Application.h"
@@ -125,6 +126,13 @@ bool GameRun::TapUI(const SceneObject& object) {
         return false;
     TapScreen({area.x + area.width / 2, area.y + area.height / 2});
     return true;
+}
+
+bool GameRun::TapLevel(int level) {
+    for (auto* button : Engine::FindObjectsOfType<Features::Levels::LevelButtonView>())
+        if (button->levelNumber == level && button->Object().ActiveInHierarchy() && button->button)
+            return TapUI(button->button->Object());
+    return false;
 }
 
 void GameRun::PressKey(Engine::Key key) {

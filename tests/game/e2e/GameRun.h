@@ -49,6 +49,8 @@ public:
     // A tap at the centre of a UI object's rect; false when it has no rect on a canvas.
     bool TapUI(const Platform::Engine::SceneObject& object);
     void PressKey(Platform::Engine::Key key);
+    // A tap on the button of this level on the level page shown; false when it is not shown.
+    bool TapLevel(int level);
 
     // The first object active in the hierarchy with this name, or null.
     static Platform::Engine::SceneObject* Find(const std::string& name);

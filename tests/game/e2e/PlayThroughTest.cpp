@@ -6,7 +6,6 @@
 #include "game/Code/Core/Firebase/FirebaseLauncher.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
 #include "game/Code/Features/Grid/NumbersGridViewModel.h"
-#include "game/Code/Features/Levels/LevelButtonView.h"
 #include "game/Code/Features/Victory/VictoryViewModel.h"
 #include "game/Code/Utils/ServiceLocator.h"
 #include "platform/Engine/Application.h"
@@ -30,14 +29,6 @@ using Testing::GameRun;
 void WaitForAnalytics() {
     if (auto* launcher = Platform::Engine::FindObjectOfType<Core::Firebase::FirebaseLauncher>(true))
         launcher->WaitForDependencyCheck();
-}
-
-// Taps the open level button with this number on the page shown.
-bool TapLevel(GameRun& run, int level) {
-    for (auto* button : Platform::Engine::FindObjectsOfType<Features::Levels::LevelButtonView>())
-        if (button->levelNumber == level && button->Object().ActiveInHierarchy())
-            return run.TapUI(button->button->Object());
-    return false;
 }
 
 bool BoardShowsLevel(int number) {
@@ -92,6 +83,7 @@ void SolveNumbers(GameRun& run, int level, const std::string& solution) {
 
 void EnterMode(GameRun& run, const char* modeButton) {
     ASSERT_TRUE(run.TapUI(*GameRun::Find("PlayButton")));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     ASSERT_TRUE(run.TapUI(*GameRun::Find(modeButton)));
     run.Step(30);
 }
@@ -100,7 +92,7 @@ TEST(PlayThrough, NumbersLevelOneIsSolvedByTapsAndLevelTwoFollowsWithItsBrief) {
     GameRun run;
     WaitForAnalytics();
     EnterMode(run, "NumbersButton");
-    ASSERT_TRUE(TapLevel(run, 1));
+    ASSERT_TRUE(run.TapLevel(1));
     ASSERT_TRUE(run.StepUntil([] { return BoardShowsLevel(1); }));
     EXPECT_EQ(BoardDriver::Resolve<Features::Brief::BriefViewModel>()->Message.Value(),
               "Move 1 matchstick to make the equation true");
@@ -138,7 +130,7 @@ TEST(PlayThrough, ANumbersPuzzleThatTurnsThePlusIntoAMinusIsSolvedWithASignTap) 
         ->Resolve<Core::GameDataModel>()
         ->SetNumbersLevel(6);
     EnterMode(run, "NumbersButton");
-    ASSERT_TRUE(TapLevel(run, 7));
+    ASSERT_TRUE(run.TapLevel(7));
     ASSERT_TRUE(run.StepUntil([] { return BoardShowsLevel(7); }));
     CloseBriefByTap(run);
     const auto taps = BoardDriver::NumbersSolutionTaps("8-8=0");
@@ -153,7 +145,7 @@ TEST(PlayThrough, ANumbersPuzzleThatTurnsThePlusIntoAMinusIsSolvedWithASignTap) 
 TEST(PlayThrough, ATakeBeyondTheMoveLimitFloatsNoMoreMoves) {
     GameRun run;
     EnterMode(run, "NumbersButton");
-    ASSERT_TRUE(TapLevel(run, 1));
+    ASSERT_TRUE(run.TapLevel(1));
     ASSERT_TRUE(run.StepUntil([] { return BoardShowsLevel(1); }));
     CloseBriefByTap(run);
     // "0+2=8" allows one move: the 0's top-right stick goes to the 2's empty top-left, then any
@@ -171,7 +163,7 @@ TEST(PlayThrough, ATakeBeyondTheMoveLimitFloatsNoMoreMoves) {
 TEST(PlayThrough, AfterFiveCountedEventsTheSixthTryShowsTheInterstitial) {
     GameRun run;
     EnterMode(run, "NumbersButton");
-    ASSERT_TRUE(TapLevel(run, 1));
+    ASSERT_TRUE(run.TapLevel(1));
     auto& sdk = Platform::Services::AdMediation::MediationSdk::Instance();
     // Four level advances and a restart count five attempts; the fifth level's advance is the
     // sixth try and shows the ad.
@@ -205,7 +197,7 @@ TEST(PlayThrough, PauseLeadsBackToTheListOfTheModeThenBackKeysStepOutAndQuit) {
         ->Resolve<Core::GameDataModel>()
         ->SetNumbersLevel(24);
     EnterMode(run, "NumbersButton");
-    ASSERT_TRUE(TapLevel(run, 25));
+    ASSERT_TRUE(run.TapLevel(25));
     ASSERT_TRUE(run.StepUntil([] { return BoardShowsLevel(25); }));
     CloseBriefByTap(run);
 

@@ -61,6 +61,7 @@ TEST(ShapesPlayThrough, LevelOneSolvedByTapsSavesProgressLogsAnalyticsAndOpensLe
         launcher->WaitForDependencyCheck();
 
     ASSERT_TRUE(run.TapUI(*GameRun::Find("PlayButton")));
+    run.Step(20); // the mode screen takes taps once it has been up a moment
     ASSERT_TRUE(run.TapUI(*GameRun::Find("ShapesButton")));
     run.Step(30);
     Features::Levels::LevelButtonView* first = nullptr;

@@ -41,13 +41,21 @@ void BoardDataModel::InitPuzzle() {
     throw Platform::ArgumentOutOfRangeError("Mode");
 }
 
-BoardDataModel::PuzzleRecord BoardDataModel::LoadPuzzle(std::int32_t number) const {
+std::string BoardDataModel::PuzzleName(std::int32_t number) const {
     const auto mode = gameDataModel->Mode;
     if (mode != ModeSelectorType::Shapes && mode != ModeSelectorType::Numbers)
         throw Platform::ArgumentOutOfRangeError("Mode");
-    const std::string name = mode == ModeSelectorType::Shapes
-                                 ? "puzzles/puzzle-" + std::to_string(number)
-                                 : "number-puzzles/number-puzzle-" + std::to_string(number);
+    return mode == ModeSelectorType::Shapes ? "puzzles/puzzle-" + std::to_string(number)
+                                            : "number-puzzles/number-puzzle-" + std::to_string(number);
+}
+
+bool BoardDataModel::HasPuzzleFile(std::int32_t number) const {
+    return loader_(PuzzleName(number)).has_value();
+}
+
+BoardDataModel::PuzzleRecord BoardDataModel::LoadPuzzle(std::int32_t number) const {
+    const auto mode = gameDataModel->Mode;
+    const std::string name = PuzzleName(number);
     const auto text = loader_(name);
     if (!text)
         return {};

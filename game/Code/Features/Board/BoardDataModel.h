@@ -26,12 +26,17 @@ public:
     void InitPuzzle();
     // The record of the 1-based puzzle number of the current mode, or none (monostate).
     PuzzleRecord LoadPuzzle(std::int32_t number) const;
+    // Whether the 1-based puzzle number of the current mode has a file at all, readable or not.
+    bool HasPuzzleFile(std::int32_t number) const;
     std::string GetNumberPuzzleDescription() const;
 
     Platform::Reactive::ReactiveValue<std::shared_ptr<const Domain::Puzzle>> ShapePuzzle;
     std::optional<Domain::NumberPuzzle> NumberPuzzle;
 
 private:
+    // The text resource of a 1-based puzzle number of the current mode.
+    std::string PuzzleName(std::int32_t number) const;
+
     std::shared_ptr<Core::GameDataModel> gameDataModel;
     TextLoader loader_;
 };

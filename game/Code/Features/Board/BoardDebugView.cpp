@@ -28,10 +28,9 @@ void SetText(const Ref<Platform::UI::Text>& text, const std::string& value) {
         text->SetText(value);
 }
 
-void SelectPlaceholder(const Grid::AbstractGridViewModel& board, Grid::GridSlot slot, bool selected) {
-    if (auto object = SolutionPlaybackService::FindPlaceholderObject(board, slot))
-        if (auto* view = object->GetComponent<Grid::MatchstickView>())
-            view->SetIsSelected(selected);
+void SelectPlaceholderView(const Domain::MatchstickPlaceModel& place, bool selected) {
+    if (place.View)
+        place.View->SetIsSelected(selected);
 }
 
 } // namespace
@@ -201,6 +200,9 @@ void BoardDebugView::ApplyHighlightToView(const BoardDebugViewModel::SlotSet* po
     if (!_boardViewModel || positions == nullptr)
         return;
     const auto grid = _boardViewModel->gridViewModel;
+    // Before the first board (the value's first report) there is nothing to clear or highlight.
+    if (!grid && positions->empty())
+        return;
     if (!grid) {
         Platform::Log::Warning("[BoardDebugView] GridViewModel is null");
         return;
@@ -219,7 +221,7 @@ void BoardDebugView::ApplyHighlightToView(const BoardDebugViewModel::SlotSet* po
     }
     for (const auto& place : grid->MatchstickPlaces)
         if (place)
-            SelectPlaceholder(*grid, {place->Column, place->Row, place->Position}, false);
+            SelectPlaceholderView(*place, false);
     for (const Grid::GridSlot& slot : *positions) {
         if (auto match =
                 grid->getMatchSafe(slot.column, slot.row, static_cast<std::int32_t>(slot.position))) {
@@ -227,9 +229,14 @@ void BoardDebugView::ApplyHighlightToView(const BoardDebugViewModel::SlotSet* po
             if (match->sceneObject)
                 if (auto* view = match->sceneObject->GetComponent<Grid::MatchstickView>())
                     view->SetIsSelected(true);
-        } else {
-            SelectPlaceholder(*grid, slot, true);
+            continue;
         }
+        for (const auto& place : grid->MatchstickPlaces)
+            if (place && place->View && place->Column == slot.column && place->Row == slot.row &&
+                place->Position == slot.position) {
+                SelectPlaceholderView(*place, true);
+                break;
+            }
     }
 }
 

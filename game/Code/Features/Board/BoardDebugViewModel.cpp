@@ -1,6 +1,5 @@
 #include "game/Code/Features/Board/BoardDebugViewModel.h"
 
-
 #include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Core/StickwrightConfig.h"
 #include "game/Code/Features/Board/BoardDataModel.h"
@@ -51,7 +50,8 @@ BoardDebugViewModel::BoardDebugViewModel(std::shared_ptr<BoardDataModel> boardDa
       _gameDataModel(std::move(gameDataModel)), _stickwrightConfig(std::move(stickwrightConfig)) {
     IsVisible.SetValue(Platform::Engine::Application::IsEditor() && _stickwrightConfig &&
                        _stickwrightConfig->GameEditorSettings.EnableBoardDebug());
-    if (_boardDataModel)
+    // Players never see the panel, so only a switched-on panel reads and groups solution files.
+    if (_boardDataModel && IsVisible.Value())
         _puzzleSubscription =
             _boardDataModel->ShapePuzzle.Subscribe([this](const std::shared_ptr<const Puzzle>& puzzle) {
                 if (puzzle && !_republishingPuzzle)

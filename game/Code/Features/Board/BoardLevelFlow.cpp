@@ -1,19 +1,20 @@
 #include "game/Code/Features/Board/BoardLevelFlow.h"
 
-#include <variant>
-
 #include "game/Code/Core/AchievementsService.h"
 #include "game/Code/Core/Ads/AdsPolicyService.h"
 #include "game/Code/Core/Firebase/AnalyticsService.h"
 #include "game/Code/Core/GameDataModel.h"
 #include "game/Code/Features/Board/BoardDataModel.h"
+#include "game/Code/Features/Board/FullScreenAdWatch.h"
 #include "game/Code/Features/Brief/BriefViewModel.h"
 #include "game/Code/Features/Grid/AbstractGridView.h"
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 #include "game/Code/Features/Grid/NumbersGridViewModel.h"
 #include "game/Code/Features/Grid/SquareGridViewModel.h"
 #include "game/Code/Features/Pause/PauseViewModel.h"
+#include "game/Code/Features/Solution/SolutionViewModel.h"
 #include "game/Code/Features/Victory/VictoryViewModel.h"
+#include "game/Code/Utils/Localization.h"
 #include "platform/Core/Errors.h"
 #include "platform/Core/Log.h"
 #include "platform/DI/ServiceResolver.h"
@@ -83,60 +84,98 @@ void BoardLevelFlow::BindBoard(const std::shared_ptr<Grid::AbstractGridViewModel
         gridView->Initialize(board);
 }
 
+// Nothing shown over the board outlives its level.
+void BoardLevelFlow::CloseOverlays() {
+    if (pauseViewModel)
+        pauseViewModel->IsVisible.SetValue(false);
+    if (victoryViewModel)
+        victoryViewModel->IsVisible.SetValue(false);
+    if (auto scope = resolver.lock())
+        if (auto solution = scope->TryResolve<Solution::SolutionViewModel>())
+            solution->IsVisible.SetValue(false);
+}
+
 void BoardLevelFlow::LoadPuzzle() {
     Clear();
-    boardDataModel->InitPuzzle();
+    CloseOverlays();
+    const auto mode = gameDataModel->Mode;
+    if (mode != ModeSelectorType::Shapes && mode != ModeSelectorType::Numbers)
+        throw Platform::ArgumentOutOfRangeError("Mode", "Unknown game mode.");
     auto scope = resolver.lock();
     if (!scope)
         throw Platform::InvalidOperationError("The board scope is gone.");
-    switch (gameDataModel->Mode) {
-    case ModeSelectorType::Shapes: {
-        std::shared_ptr<const Domain::Puzzle> puzzle = boardDataModel->ShapePuzzle.Value();
-        if (!puzzle)
-            throw Platform::InvalidOperationError("No puzzle record for level " +
-                                                  std::to_string(gameDataModel->CurrentLevel + 1) + ".");
-        std::shared_ptr<Grid::AbstractGridViewModel> board;
-        if (puzzle->ShapeMode == Domain::Puzzle::ShapeModeType::TRIANGLE) {
-            board = scope->TryResolve<Grid::NewTriangleGridViewModel>();
-            if (!board)
-                throw Platform::InvalidOperationError("Failed to resolve NewTriangleGridViewModel");
-        } else {
-            board = scope->Resolve<Grid::SquareGridViewModel>();
-        }
-        BindBoard(board);
-        board->Build(puzzle);
-        PuzzleNumber.SetValue(gameDataModel->CurrentLevel + 1);
-        MovesMax.SetValue(puzzle->GameModeValue);
-        OpenInfo();
-        break;
-    }
-    case ModeSelectorType::Numbers: {
-        if (!boardDataModel->NumberPuzzle)
-            throw Platform::InvalidOperationError("No number puzzle record for level " +
-                                                  std::to_string(gameDataModel->CurrentLevel + 1) + ".");
-        auto board = scope->Resolve<Grid::NumbersGridViewModel>();
-        BindBoard(board);
-        board->BuildNumbersGrid(*boardDataModel->NumberPuzzle);
-        PuzzleNumber.SetValue(gameDataModel->CurrentLevel + 1);
-        OpenInfo();
-        break;
-    }
-    default:
-        throw Platform::ArgumentOutOfRangeError("Mode", "Unknown game mode.");
+    levelUnavailable_ = false;
+    // A level file that is missing or broken must not end the game: the caption keeps the level's
+    // number, the brief says the level can't be opened, and the pause still leads on.
+    try {
+        BuildBoardOfMode(*scope);
+    } catch (const std::exception& failure) {
+        ShowUnavailable(failure.what());
+        return;
     }
     if (analyticsService)
         analyticsService->TrackLevelStart();
 }
 
-bool BoardLevelFlow::HasRecord(std::int32_t number) const {
-    return !std::holds_alternative<std::monostate>(boardDataModel->LoadPuzzle(number));
+void BoardLevelFlow::BuildBoardOfMode(Platform::DI::ServiceResolver& scope) {
+    const std::int32_t number = gameDataModel->CurrentLevel + 1;
+    boardDataModel->InitPuzzle();
+    if (gameDataModel->Mode == ModeSelectorType::Shapes) {
+        std::shared_ptr<const Domain::Puzzle> puzzle = boardDataModel->ShapePuzzle.Value();
+        if (!puzzle)
+            throw Platform::InvalidOperationError("No puzzle record for level " + std::to_string(number) +
+                                                  ".");
+        std::shared_ptr<Grid::AbstractGridViewModel> board;
+        if (puzzle->ShapeMode == Domain::Puzzle::ShapeModeType::TRIANGLE) {
+            board = scope.TryResolve<Grid::NewTriangleGridViewModel>();
+            if (!board)
+                throw Platform::InvalidOperationError("Failed to resolve NewTriangleGridViewModel");
+        } else {
+            board = scope.Resolve<Grid::SquareGridViewModel>();
+        }
+        BindBoard(board);
+        board->Build(puzzle);
+        PuzzleNumber.SetValue(number);
+        MovesMax.SetValue(puzzle->GameModeValue);
+        OpenInfo();
+        return;
+    }
+    if (!boardDataModel->NumberPuzzle)
+        throw Platform::InvalidOperationError("No number puzzle record for level " + std::to_string(number) +
+                                              ".");
+    auto board = scope.Resolve<Grid::NumbersGridViewModel>();
+    BindBoard(board);
+    board->BuildNumbersGrid(*boardDataModel->NumberPuzzle);
+    PuzzleNumber.SetValue(number);
+    OpenInfo();
+}
+
+void BoardLevelFlow::ShowUnavailable(const std::string& reason) {
+    const std::int32_t number = gameDataModel->CurrentLevel + 1;
+    Platform::Log::Error("[BoardViewModel] Level " + std::to_string(number) + " can't be opened: " + reason);
+    // Whatever the failed build left is taken down, and no half-read puzzle stays behind.
+    if (gridViewModel) {
+        gridViewModel->ClearBoard();
+        gridViewModel.reset();
+    }
+    if (gridView)
+        gridView->Initialize(nullptr);
+    boardDataModel->NumberPuzzle.reset();
+    boardDataModel->ShapePuzzle.SetValue(nullptr);
+    levelUnavailable_ = true;
+    StackSize.SetValue(0);
+    MovesMax.SetValue(0);
+    IsMovesCountVisible.SetValue(false);
+    PuzzleNumber.SetValue(number);
+    OpenInfo();
 }
 
 // After the mode's last level CurrentLevel points past it while that level stays on screen;
 // what acts on "this level" then means the level shown.
 void BoardLevelFlow::ReturnToShownLevel() {
     const std::int32_t shown = PuzzleNumber.Value() - 1;
-    if (shown >= 0 && shown != gameDataModel->CurrentLevel && !HasRecord(gameDataModel->CurrentLevel + 1))
+    if (shown >= 0 && shown != gameDataModel->CurrentLevel &&
+        !boardDataModel->HasPuzzleFile(gameDataModel->CurrentLevel + 1))
         gameDataModel->CurrentLevel = shown;
 }
 
@@ -154,7 +193,9 @@ void BoardLevelFlow::OnVictoryViewClosed() {
     if (achievementsService)
         achievementsService->SyncAchievements();
     gameDataModel->CurrentLevel = won + 1;
-    if (!HasRecord(won + 2)) {
+    // Only the end of the mode's files ends the levels; a broken next file is a level that
+    // can't be opened.
+    if (!boardDataModel->HasPuzzleFile(won + 2)) {
         ShowNonLocalizedMessage(ComingSoonMessage);
         return;
     }
@@ -165,12 +206,25 @@ void BoardLevelFlow::OnVictoryViewClosed() {
 
 void BoardLevelFlow::OpenInfo() {
     if (briefViewModel)
-        briefViewModel->Open(GetPuzzleDescription());
+        briefViewModel->Open(levelUnavailable_ ? Utils::Localization::Get(UnavailableLevelTerm)
+                                               : GetPuzzleDescription());
 }
 
 void BoardLevelFlow::OpenPause() {
     if (pauseViewModel)
         pauseViewModel->IsVisible.SetValue(true);
+}
+
+void BoardLevelFlow::OnEsc() {
+    if (victoryViewModel && victoryViewModel->IsVisible.Value())
+        return;
+    if (auto scope = resolver.lock())
+        if (auto solution = scope->TryResolve<Solution::SolutionViewModel>();
+            solution && solution->IsVisible.Value())
+            return;
+    if (FullScreenAdWatch::IsShowing())
+        return;
+    OpenPause();
 }
 
 void BoardLevelFlow::Dispose() {

@@ -39,6 +39,8 @@ class BoardLevelFlow : public BoardViewModel,
                        public Platform::DI::IDisposable {
 public:
     static constexpr const char* ComingSoonMessage = "New levels are coming soon!";
+    // The term the brief shows for a level whose file is missing or can't be read.
+    static constexpr const char* UnavailableLevelTerm = "levelCantOpen";
 
     BoardLevelFlow(std::shared_ptr<Victory::VictoryViewModel> victoryViewModel,
                    std::shared_ptr<BoardDataModel> boardDataModel);
@@ -63,13 +65,20 @@ public:
     void OnVictoryViewClosed();
     void OpenInfo();
     void OpenPause();
-    void OnEsc() { OpenPause(); }
+    // The back key: the pause, unless the victory, the solution or a full-screen ad has the
+    // screen; each of those is closed by its own tap.
+    void OnEsc();
     void Dispose() override;
+
+    // Whether the level on screen could not be opened (its board stays empty).
+    bool IsLevelUnavailable() const { return levelUnavailable_; }
 
 private:
     void Clear();
+    void CloseOverlays();
     void BindBoard(const std::shared_ptr<Grid::AbstractGridViewModel>& board);
-    bool HasRecord(std::int32_t number) const;
+    void BuildBoardOfMode(Platform::DI::ServiceResolver& scope);
+    void ShowUnavailable(const std::string& reason);
     void ReturnToShownLevel();
 
     std::shared_ptr<Brief::BriefViewModel> briefViewModel;
@@ -84,6 +93,7 @@ private:
     std::shared_ptr<BoardDataModel> boardDataModel;
     std::shared_ptr<Victory::VictoryViewModel> victoryViewModel;
     Platform::Reactive::SubscriptionBag _disposables;
+    bool levelUnavailable_ = false;
 };
 
 } // namespace Marrowfen::Stickwright::Features::Board

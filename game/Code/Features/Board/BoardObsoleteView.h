@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/Code/Core/ModeSelectorType.h"
 #include "game/Code/Features/Grid/IBoardSceneRoot.h"
 #include "platform/DI/IInjectable.h"
 #include "platform/Engine/Component.h"
@@ -23,6 +24,13 @@ class BoardObsoleteView : public Platform::Engine::Component,
                           public Grid::IBoardSceneRoot,
                           public Platform::DI::IInjectable {
 public:
+    // The player's game mode, as the progress model and the mode screen know it.
+    using ModeSelectorType = Core::ModeSelectorType;
+    class SelectorType {
+    public:
+        ModeSelectorType Type = ModeSelectorType::Shapes;
+    };
+
     // The stored instance; without one, the first found in the loaded scenes, which is then stored.
     static BoardObsoleteView* Instance();
 

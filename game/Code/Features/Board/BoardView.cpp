@@ -69,7 +69,7 @@ void BoardView::Initialize(std::shared_ptr<BoardLevelFlow> boardViewModel) {
 
 void BoardView::Update() {
     if (viewModel_ && Platform::Engine::Input::GetKeyDown(Platform::Engine::Key::Escape))
-        viewModel_->OpenPause();
+        viewModel_->OnEsc();
 }
 
 void BoardView::RefreshMovesCount() {

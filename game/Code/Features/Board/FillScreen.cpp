@@ -1,5 +1,7 @@
 #include "game/Code/Features/Board/FillScreen.h"
 
+#include <algorithm>
+
 #include "platform/Engine/Math.h"
 #include "platform/Engine/Screen.h"
 
@@ -31,8 +33,19 @@ void FillScreen::Fit(bool force) {
     if (!force && width == lastScreenWidth_ && height == lastScreenHeight_ &&
         Approximately(size, lastOrthographicSize_) && Approximately(aspect, lastAspect_))
         return;
+    // The view covered whole, the picture keeping its own shape: a window of another shape than
+    // the picture's crops its edges instead of stretching its pattern.
+    const Platform::Engine::Vector2 view{aspect * 2 * size, 2 * size};
+    Platform::Engine::Vector2 drawn = view;
+    if (spriteRenderer->sprite) {
+        const Platform::Engine::Vector2 own = spriteRenderer->sprite->Size();
+        if (own.x > 0 && own.y > 0) {
+            const float cover = std::max(view.x / own.x, view.y / own.y);
+            drawn = {own.x * cover, own.y * cover};
+        }
+    }
     spriteRenderer->drawMode = Platform::Render::SpriteRenderer::DrawMode::Sliced;
-    spriteRenderer->size = {aspect * 2 * size, 2 * size};
+    spriteRenderer->size = drawn;
     lastScreenWidth_ = width;
     lastScreenHeight_ = height;
     lastOrthographicSize_ = size;

@@ -1,6 +1,6 @@
 #pragma once
-// Stretches a background sprite over the whole view of an orthographic camera, and again
-// whenever the screen or the camera's view changes.
+// Sizes a background sprite to cover the whole view of an orthographic camera, keeping the
+// sprite's shape, and again whenever the screen or the camera's view changes.
 #include "platform/Engine/Component.h"
 #include "platform/Engine/Ref.h"
 #include "platform/Render/Camera.h"

@@ -8,8 +8,6 @@
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 #include "game/Code/Features/Grid/TriCellPointUtils.h"
 #include "platform/Core/Errors.h"
-#include "platform/Engine/Input.h"
-#include "platform/Render/Camera.h"
 
 namespace Marrowfen::Stickwright::Features::Grid {
 
@@ -81,21 +79,9 @@ void AbstractGridView::Initialize(std::shared_ptr<AbstractGridViewModel> gridVie
         .AddTo(_bindings);
 }
 
-// The board takes the pointer in its own root's space: the engine's pointer position through the
-// main camera.
 void AbstractGridView::OnPointerClick(Platform::Input::PointerEventData& event) {
-    if (!_gridViewModel)
-        return;
-    const int button = static_cast<int>(event.button);
-    auto* camera = Platform::Render::Camera::Main();
-    if (camera == nullptr || !_gridViewModel->_gameBoard) {
-        _gridViewModel->OnClick(button);
-        return;
-    }
-    const Platform::Engine::Vector2 screen = Platform::Engine::Input::PointerPosition();
-    const Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-    const Vector3 local = _gridViewModel->_gameBoard->GetTransform().InverseTransformPoint(world);
-    _gridViewModel->OnBoardClick(local.x, local.y, button);
+    if (_gridViewModel)
+        _gridViewModel->OnClick(static_cast<int>(event.button));
 }
 
 AbstractGridView::SceneObject& AbstractGridView::SpawnAndSet(const std::string& name, SceneObject& parent,
@@ -151,10 +137,9 @@ void AbstractGridView::Put2(const std::shared_ptr<Domain::Match>& stick, GridSlo
         view->point = p;
         view->Initialize(-1, stick);
     }
+    // The edge map is in the lattice root's own plane, which the board's fit may move and scale.
     const Vector2 at = m.GetEdgePosition(m.GetEdgePoint(p, slot.position));
-    t.SetPosition({at.x, at.y, 0});
-    const Vector3 local = t.LocalPosition();
-    t.SetLocalPosition({local.x, local.y, 0});
+    t.SetLocalPosition({at.x, at.y, 0});
     t.SetLocalRotation(Quaternion::Euler(0, 0, m.GetRotationByPosition(slot.position)));
     t.SetLocalScale({s, s, 1});
     stick->sceneObject = object;
@@ -177,12 +162,18 @@ void AbstractGridView::OnMatchRemoved(const std::shared_ptr<Domain::Match>& stic
         Despawn(*stick->sceneObject);
 }
 
+// Sticks and placeholders go back to the pool; the triangle cells were never pooled, so they are
+// destroyed here rather than handed to the pool to find out.
 void AbstractGridView::OnMatchesCleared() {
     for (const Ref<SceneObject>& root : {gridRoot, flatTriGridRoot}) {
         if (!root)
             continue;
-        for (SceneObject* child : root->Children())
-            Despawn(*child);
+        for (SceneObject* child : root->Children()) {
+            if (child->GetComponent<CellView>() != nullptr)
+                Platform::Engine::Destroy(child);
+            else
+                Despawn(*child);
+        }
     }
 }
 
@@ -192,8 +183,13 @@ void AbstractGridView::OnPlaceAdded(const std::shared_ptr<Domain::MatchstickPlac
     const Vector2 at = m.GetCoordsByGridPosition(slot);
     SceneObject& object =
         CreateNew(nullptr, m.PlaceHorizontalPrefabName, at.x, at.y, m.GetRotationByPosition(slot.position));
-    if (auto* view = object.GetComponent<MatchstickView>())
-        view->SetAlpha(place->IsPartOfShape ? 0.25f : 0.1f);
+    if (auto* view = object.GetComponent<MatchstickView>()) {
+        // A slot no stick can ever reach (outside the figure of a remove puzzle) is left undrawn:
+        // the screen fits only the slots in play, and a mark there would promise a move.
+        const bool playable = m.IsPlayableSlot(slot);
+        view->SetAlpha(!playable ? 0.0f : place->IsPartOfShape ? 0.25f : 0.1f);
+        place->View = Ref<MatchstickView>(view);
+    }
 }
 
 void AbstractGridView::OnSolutionStickAdded(const std::shared_ptr<Domain::MatchstickPlaceModel>& place) {

@@ -1,5 +1,7 @@
 #include "game/Code/Features/Grid/AbstractGridViewModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "game/Code/Features/Board/BoardViewModel.h"
@@ -12,6 +14,7 @@
 #include "platform/Core/Errors.h"
 #include "platform/Core/Log.h"
 #include "platform/Engine/Input.h"
+#include "platform/Render/Camera.h"
 
 namespace Marrowfen::Stickwright::Features::Grid {
 
@@ -258,11 +261,19 @@ Vector3 AbstractGridViewModel::GetWorldPosition() const {
     return ScreenToWorld(_gameBoard, Platform::Engine::Input::PointerPosition());
 }
 
-Vector3 AbstractGridViewModel::ScreenToWorld(const Platform::Engine::Ref<Platform::Engine::SceneObject>&,
-                                             Vector2) {
-    // The engine has no camera yet; a click then lands at the board's origin, as without one.
-    Platform::Log::Error("No main camera found in scene");
-    return Vector3::Zero();
+Vector3 AbstractGridViewModel::ScreenToWorld(const Platform::Engine::Ref<Platform::Engine::SceneObject>& root,
+                                             Vector2 screenPosition) {
+    auto* camera = Platform::Render::Camera::Main();
+    if (camera == nullptr) {
+        Platform::Log::Error("No main camera found in scene");
+        return Vector3::Zero();
+    }
+    // The orthographic view maps the pointer to a line; take its point in the board's own plane.
+    Vector3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    world.z = root ? root->GetTransform().Position().z : 0;
+    if (!root)
+        return world;
+    return root->GetTransform().InverseTransformPoint(world);
 }
 
 void AbstractGridViewModel::OnBoardClick(float x, float y, std::optional<int> button) {
@@ -275,6 +286,62 @@ void AbstractGridViewModel::OnBoardClick(float x, float y, std::optional<int> bu
     } else {
         OnGridClick(x, y);
     }
+}
+
+// --- the part of the board the player uses -------------------------------------------------
+
+bool AbstractGridViewModel::IsPlayableSlot(GridSlot slot) const {
+    const auto z = static_cast<std::int32_t>(slot.position);
+    if (slot.column < 0 || slot.column >= positions.Width() || slot.row < 0 ||
+        slot.row >= positions.Height() || z < 0 || z >= positions.Depth())
+        return false;
+    if (positions.Get(slot.column, slot.row, z))
+        return true;
+    if (!IsItSafe(slot.column, slot.row, z) || !isInsideGrid(slot.column, slot.row, slot.position))
+        return false;
+    switch (gameMode()) {
+    case Puzzle::GameMode::REMOVE:
+        return isPartOfInitialFigure(slot.column, slot.row, slot.position);
+    case Puzzle::GameMode::MOVE:
+    case Puzzle::GameMode::ADD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::pair<Vector2, Vector2> AbstractGridViewModel::SlotEnds(GridSlot slot) const {
+    // A stick object's origin is one end; its sprite reaches the stick's length along its turn.
+    const Vector2 a = GetCoordsByGridPosition(slot);
+    const float turn = GetRotationByPosition(slot.position) * Platform::Engine::Mathf::Deg2Rad;
+    return {a, a + Vector2{std::cos(turn), std::sin(turn)} * SlotLength()};
+}
+
+std::optional<Platform::Engine::Rect> AbstractGridViewModel::PlayableBounds(float length,
+                                                                            float thickness) const {
+    std::optional<Platform::Engine::Rect> box;
+    auto add = [&box](Vector2 p) {
+        box = box ? Platform::Engine::Rect::MinMax(std::min(box->xMin(), p.x), std::min(box->yMin(), p.y),
+                                                   std::max(box->xMax(), p.x), std::max(box->yMax(), p.y))
+                  : Platform::Engine::Rect(p, {0, 0});
+    };
+    for (std::int32_t x = 0; x < positions.Width(); ++x)
+        for (std::int32_t y = 0; y < positions.Height(); ++y)
+            for (std::int32_t z = 0; z < positions.Depth(); ++z) {
+                const GridSlot slot{x, y, static_cast<Position>(z)};
+                if (!IsPlayableSlot(slot))
+                    continue;
+                // The stick's rectangle about the middle of its line.
+                const auto [a, b] = SlotEnds(slot);
+                const Vector2 middle = (a + b) * 0.5f;
+                const Vector2 along = (b - a).Normalized();
+                const Vector2 half = along * (length / 2);
+                const Vector2 side = Vector2{-along.y, along.x} * (thickness / 2);
+                for (const Vector2 corner :
+                     {middle - half + side, middle - half - side, middle + half + side, middle + half - side})
+                    add(corner);
+            }
+    return box;
 }
 
 // --- snapshots ------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/Code/Domain/Array3D.h"
@@ -145,6 +146,19 @@ public:
     void OnBoardClick(float x, float y, std::optional<int> button);
     bool isHigherThanTopRow(float y) const { return y >= static_cast<float>(MatchLength); }
     bool isOnTheLeftOfBoard(float x) const { return x <= static_cast<float>(-(MatchLength / 2)); }
+
+    // --- the part of the board the player uses -------------------------------------------
+    // Whether a stick can lie in this slot while the puzzle is played: one lies there now, or
+    // the move rule would let the hand's stick go there.
+    bool IsPlayableSlot(GridSlot slot) const;
+    // The length of a slot's line, in the board root's plane.
+    virtual float SlotLength() const { return static_cast<float>(MatchLength); }
+    // The two ends of a slot's line, in the board root's plane.
+    virtual std::pair<Platform::Engine::Vector2, Platform::Engine::Vector2> SlotEnds(GridSlot slot) const;
+    // The box around the sticks of every playable slot, each drawn `length` long about the middle
+    // of its line and `thickness` wide, in the board root's plane; none before the board is built.
+    // This is what the screen fits, rather than the whole board.
+    std::optional<Platform::Engine::Rect> PlayableBounds(float length, float thickness) const;
 
     // --- snapshots ------------------------------------------------------------------------
     RuntimeBoardState CaptureRuntimeBoardState() const;

@@ -180,6 +180,14 @@ Vector2 NewTriangleGridViewModel::GetEdgePosition(TriEdgePoint edge) const {
     return edgeMap->Position(edge);
 }
 
+std::pair<Vector2, Vector2> NewTriangleGridViewModel::SlotEnds(GridSlot slot) const {
+    const Vector2 centre = GetEdgePosition(
+        GetEdgePoint(TriCellPointUtils::From(slot.column, slot.row, slot.position), slot.position));
+    const float turn = GetRotationByPosition(slot.position) * Platform::Engine::Mathf::Deg2Rad;
+    const Vector2 half = Vector2{std::cos(turn), std::sin(turn)} * (SlotLength() / 2);
+    return {centre - half, centre + half};
+}
+
 float NewTriangleGridViewModel::GetRotationByPosition(Position position) const {
     switch (position) {
     case Position::Horizontal_Left:
@@ -267,6 +275,10 @@ void NewTriangleGridViewModel::SelectMatch(std::int32_t column, std::int32_t row
     }
     Platform::Log::Warning("No matchstick found at (" + std::to_string(column) + ", " + std::to_string(row) +
                            ", " + Domain::GridPositionName(position) + ")");
+}
+
+void NewTriangleGridViewModel::SelectMatch(const Geometry::SolutionFinder::Move& move) {
+    SelectMatch(move.X, move.Y, static_cast<Position>(move.Z));
 }
 
 void NewTriangleGridViewModel::DeselectAll() {

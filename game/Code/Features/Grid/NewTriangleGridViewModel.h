@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/Code/Features/Grid/AbstractGridViewModel.h"
+#include "game/Code/Geometry/Utils/SolutionFinder.h"
 
 namespace Marrowfen::Stickwright::Features::Grid {
 
@@ -36,6 +37,9 @@ public:
     CellLattice* MutableGrid() { return grid1 ? &*grid1 : nullptr; }
     const Platform::TriGrid::TriCellMap* Map() const override { return map1 ? &*map1 : nullptr; }
     float Scale() const override { return static_cast<float>(MatchLength) / defaultMatchLength; }
+    // Slots are the lattice's edges, a cell's side long.
+    float SlotLength() const override { return cellDimensions.x * Scale(); }
+    std::pair<Platform::Engine::Vector2, Platform::Engine::Vector2> SlotEnds(GridSlot slot) const override;
     bool checkTargets() override;
     Geometry::ShapesCountInfo calculateShapes(bool isEqualShapes) const override;
     Geometry::ShapesCountInfo calculateQuadrangles() const;
@@ -53,6 +57,7 @@ public:
     std::optional<GridSlot> TryGetGridClickTarget(float x, float y) const;
 
     void SelectMatch(std::int32_t column, std::int32_t row, Position position);
+    void SelectMatch(const Geometry::SolutionFinder::Move& move);
     void DeselectAll();
     std::vector<GridSlot> GetSelectedMatches() const;
     std::vector<GridSlot> GetAllMatches() const;

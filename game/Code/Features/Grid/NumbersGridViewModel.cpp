@@ -1,7 +1,9 @@
 #include "game/Code/Features/Grid/NumbersGridViewModel.h"
 
+#include "game/Code/Features/Board/BoardViewModel.h"
 #include "game/Code/Features/Grid/IBoardSceneRoot.h"
 #include "game/Code/Features/Grid/MatchstickControl.h"
+#include "game/Code/Utils/ServiceLocator.h"
 #include "platform/Core/Errors.h"
 #include "platform/Core/Log.h"
 
@@ -51,6 +53,13 @@ NumbersGridViewModel::NumbersGridViewModel()
              Digit(7, {Top, UpperRight, LowerRight}),
              Digit(8, {Top, UpperRight, UpperLeft, Middle, LowerLeft, LowerRight, Bottom}),
              Digit(9, {Top, UpperRight, Middle, LowerRight, Bottom, UpperLeft})} {}
+
+const Domain::Array3D<AbstractGridViewModel::MatchPtr>& NumbersGridViewModel::Digit::positions() {
+    const auto board = Utils::ServiceLocator::Get<Board::BoardViewModel>();
+    if (!board || !board->gridViewModel)
+        throw Platform::InvalidOperationError("The board screen model plays no board.");
+    return board->gridViewModel->GetPositions();
+}
 
 void NumbersGridViewModel::BuildNumbersGrid(const Domain::NumberPuzzle& numberPuzzle) {
     // Read the equation first, so a bad text fails before anything is laid out.

@@ -38,6 +38,10 @@ public:
             : value_(value), segments_(std::move(segments)) {}
         std::int32_t value() const { return value_; }
         const std::vector<Segment>& usedMatches() const { return segments_; }
+        // The slots of the board that the board screen model registered in the service locator
+        // currently plays. Throws the locator's failure when none is registered, and
+        // InvalidOperationError while that model has no board.
+        static const Domain::Array3D<MatchPtr>& positions();
 
     private:
         std::int32_t value_;

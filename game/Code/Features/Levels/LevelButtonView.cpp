@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Code/Features/Levels/LevelsPageViewModel.h"
+#include "game/Code/Features/Levels/LevelsView.h"
 
 namespace Marrowfen::Stickwright::Features::Levels {
 
@@ -28,6 +29,8 @@ void LevelButtonView::Initialize(int number, bool isOpened,
 }
 
 void LevelButtonView::OnClick() {
+    if (const auto* list = GetComponentInParent<LevelsView>(); list != nullptr && !list->AcceptsTaps())
+        return;
     if (openView && openView->ActiveSelf() && pageViewModel_)
         pageViewModel_->Play(levelNumber);
 }

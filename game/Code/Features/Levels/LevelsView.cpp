@@ -17,7 +17,12 @@ void LevelsView::Inject(Platform::DI::ServiceResolver& resolver) {
 
 void LevelsView::Initialize(std::shared_ptr<LevelsViewModel> viewModel) {
     viewModel_ = std::move(viewModel);
-    viewModel_->IsVisible.Subscribe([this](const bool& visible) { Object().SetActive(visible); })
+    viewModel_->IsVisible
+        .Subscribe([this](const bool& visible) {
+            Object().SetActive(visible);
+            if (visible)
+                guard_.Shown();
+        })
         .AddTo(*this);
     viewModel_->Levels.Subscribe([this](const int& levels) { SetUpPages(levels); }).AddTo(*this);
     if (prevButton)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/Code/Features/Levels/LevelsViewModel.h"
+#include "game/Code/Features/Title/ScreenTapGuard.h"
 #include "platform/DI/IInjectable.h"
 #include "platform/Engine/Component.h"
 #include "platform/Engine/Ref.h"
@@ -26,10 +27,14 @@ public:
 
     void Update() override;
 
+    // False for a moment after the list appears (a double tap's second tap is no level's).
+    bool AcceptsTaps() const { return guard_.AcceptsTaps(); }
+
 private:
     void SetUpPages(int levels);
 
     std::shared_ptr<LevelsViewModel> viewModel_;
+    Title::ScreenTapGuard guard_;
 };
 
 } // namespace Marrowfen::Stickwright::Features::Levels

@@ -15,12 +15,22 @@ void SelectModeView::Inject(Platform::DI::ServiceResolver& resolver) {
 
 void SelectModeView::Initialize(std::shared_ptr<SelectModeViewModel> viewModel) {
     viewModel_ = std::move(viewModel);
-    viewModel_->IsVisible.Subscribe([this](const bool& visible) { Object().SetActive(visible); })
+    viewModel_->IsVisible
+        .Subscribe([this](const bool& visible) {
+            Object().SetActive(visible);
+            if (visible)
+                guard_.Shown();
+        })
         .AddTo(*this);
     if (shapesButton)
-        shapesButton->onClick.Subscribe([this] { viewModel_->SelectMode(Core::ModeSelectorType::Shapes); });
+        shapesButton->onClick.Subscribe([this] { Select(Core::ModeSelectorType::Shapes); });
     if (numbersButton)
-        numbersButton->onClick.Subscribe([this] { viewModel_->SelectMode(Core::ModeSelectorType::Numbers); });
+        numbersButton->onClick.Subscribe([this] { Select(Core::ModeSelectorType::Numbers); });
+}
+
+void SelectModeView::Select(Core::ModeSelectorType mode) {
+    if (guard_.AcceptsTaps())
+        viewModel_->SelectMode(mode);
 }
 
 void SelectModeView::Update() {

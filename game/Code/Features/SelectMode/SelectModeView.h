@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/Code/Features/SelectMode/SelectModeViewModel.h"
+#include "game/Code/Features/Title/ScreenTapGuard.h"
 #include "platform/DI/IInjectable.h"
 #include "platform/Engine/Component.h"
 #include "platform/Engine/Ref.h"
@@ -21,7 +22,10 @@ public:
     void Update() override;
 
 private:
+    void Select(Core::ModeSelectorType mode);
+
     std::shared_ptr<SelectModeViewModel> viewModel_;
+    Title::ScreenTapGuard guard_;
 };
 
 } // namespace Marrowfen::Stickwright::Features::SelectMode

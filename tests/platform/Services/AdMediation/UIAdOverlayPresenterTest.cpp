@@ -60,6 +60,27 @@ TEST_F(UIAdOverlayPresenterTest, FullScreenAdOffersItsCloseButtonAfterTheCountdo
     EXPECT_EQ(closed, 1);
 }
 
+// Without a window the ad is drawn for its countdown and then closes itself, watched.
+TEST_F(UIAdOverlayPresenterTest, AnAdWithNobodyToCloseItClosesWhenItsCountdownEnds) {
+    presenter = std::make_shared<UIAdOverlayPresenter>(true);
+    sdk.SetPresenter(presenter);
+    auto& ad = sdk.Interstitial();
+    int closed = 0;
+    ad.Closed.Add([&] { ++closed; });
+    ad.Load();
+    StepSeconds(1.1);
+    ad.Show("level");
+    ASSERT_TRUE(presenter->FullScreen());
+    EXPECT_TRUE(presenter->FullScreen()->ActiveInHierarchy()) << "drawn while it counts down";
+    StepSeconds(2.0);
+    EXPECT_TRUE(presenter->FullScreen()->ActiveInHierarchy());
+    EXPECT_EQ(closed, 0);
+    StepSeconds(2.0);
+    EXPECT_FALSE(presenter->FullScreen()->ActiveSelf());
+    EXPECT_FALSE(sdk.FullScreenShowing());
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(UIAdOverlayPresenterTest, BannerStripSitsAtItsPosition) {
     auto banner =
         sdk.CreateBanner(BannerSize::Banner, BannerPosition::Bottom | BannerPosition::HorizontalCenter);

@@ -31,7 +31,14 @@ protected:
         game = std::make_shared<Core::GameDataModel>(Core::GameDataModel::Environment{
             std::make_shared<Platform::Services::AndroidBridge::DesktopAndroidBridge>(), false});
         data = std::make_shared<Features::Board::BoardDataModel>(game);
+        // The panel switched on, as an author runs it.
+        Platform::Engine::Application::SetEditor(true);
+        config->GameEditorSettings.enableBoardDebug = true;
         vm = std::make_shared<BoardDebugViewModel>(data, model, game, config);
+    }
+    void TearDown() override {
+        Platform::Engine::Application::SetEditor(false);
+        BoardFixture::TearDown();
     }
 
     void Write(const std::string& name, const std::string& text) {
@@ -85,7 +92,22 @@ TEST_F(BoardDebugViewModelTest, IsVisibleOnlyInTheEditorWithBoardDebugEnabled) {
         BoardDebugViewModel m(data, model, game, config);
         EXPECT_EQ(m.IsVisible.Value(), c.visible);
     }
-    Platform::Engine::Application::SetEditor(false);
+}
+
+// A player's board never reads the solution files, however often a level loads.
+TEST_F(BoardDebugViewModelTest, ASwitchedOffPanelLoadsNoSolutions) {
+    WriteSolutions({{2, "d4"}});
+    vm.reset();
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor);
+        Platform::Engine::Application::SetEditor(editor);
+        config->GameEditorSettings.enableBoardDebug = !editor;
+        BoardDebugViewModel off(data, model, game, config);
+        log.Clear();
+        Show(MakePuzzle(Puzzle::ShapeModeType::SQUARE, Puzzle::GameMode::REMOVE, 1, 1, 3, 3, {{0, 0, 0}}));
+        EXPECT_EQ(off.SolutionsCount(), 0);
+        EXPECT_FALSE(log.ContainsSubstring("[BoardDebugViewModel]"));
+    }
 }
 
 TEST_F(BoardDebugViewModelTest, StepsThroughGroupsWrappingBothWays) {

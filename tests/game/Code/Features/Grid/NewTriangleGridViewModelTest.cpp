@@ -233,3 +233,12 @@ TEST_F(TriangleBoard, RotationsAndMirrorsMoveTheSelection) {
     EXPECT_TRUE(board->GetSelectedMatches().empty());
     EXPECT_EQ(board->GetAllMatches().size(), 4u);
 }
+
+TEST_F(TriangleBoard, ASolutionMoveSelectsTheStickInItsSlot) {
+    auto board = BuildBig7();
+    board->SelectMatch(Geometry::SolutionFinder::Move{1, 2, 0, true});
+    EXPECT_EQ(board->GetSelectedMatches(), (std::vector<GridSlot>{{1, 2, H}}));
+    board->SelectMatch(Geometry::SolutionFinder::Move{4, 4, 2, false});
+    EXPECT_TRUE(log.Contains("No matchstick found at (4, 4, Right)"));
+    EXPECT_EQ(board->GetSelectedMatches().size(), 1u);
+}

@@ -1,4 +1,5 @@
 #include "game/Code/Features/Grid/NumbersGridViewModel.h"
+#include "game/Code/Utils/ServiceLocator.h"
 #include "tests/game/Code/Features/Grid/BoardFixture.h"
 
 using namespace BoardTest;
@@ -154,4 +155,17 @@ TEST_F(NumbersBoard, TapsMapThroughTheSquareBoard) {
     board->OnGridClick(71 + 35, -(71 * 4) - 2);
     EXPECT_EQ(board->sign, NumbersGridViewModel::Sign::MINUS);
     EXPECT_TRUE(log.Contains("ON GRID CLICK: Row: 4 Column: 1 Position: Horizontal_Left"));
+}
+
+// A digit reads the slots of whatever board the board screen model in the service locator plays.
+TEST_F(NumbersBoard, DigitPositionsAreTheSlotsOfTheLocatorsBoard) {
+    Utils::ServiceLocator::Clear();
+    EXPECT_THROW(NumbersGridViewModel::Digit::positions(), Platform::KeyNotFoundError);
+    Utils::ServiceLocator::Register(model);
+    EXPECT_THROW(NumbersGridViewModel::Digit::positions(), Platform::InvalidOperationError);
+    board = Equation("3+4=7");
+    const auto& slots = NumbersGridViewModel::Digit::positions();
+    EXPECT_EQ(&slots, &board->GetPositions());
+    EXPECT_TRUE(slots.Get(Top(0).column, Top(0).row, 0));
+    Utils::ServiceLocator::Clear();
 }
