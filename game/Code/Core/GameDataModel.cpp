@@ -142,13 +142,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "save.json.unreadable-20260102-030405", with "-2", "-3"... when that name is taken.
+// "save.json.unreadable-20260102-030405.123456" (UTC, to the microsecond), with "-2", "-3"...
+// when that name is taken.
 fs::path FreeAsideName(const fs::path& file) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    gmtime_r(&seconds, &utc);
+    char stamp[48];
+    const std::size_t length = std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::snprintf(stamp + length, sizeof stamp - length, ".%06lld", static_cast<long long>(micros));
     const std::string base = file.string() + GameDataModel::UnreadableSuffix + "-" + stamp;
     std::error_code error;
     fs::path candidate = base;

@@ -127,6 +127,29 @@ TEST_F(PoolTest, TrimmingTakesAboutHalfTheExcessPerInterval) {
     (void)pool;
 }
 
+TEST_F(PoolTest, TrimmingAndTheFreeCountSkipCopiesDestroyedFromOutside) {
+    auto& stick = MakeTemplate("Stick");
+    auto bin = std::make_shared<PoolRecycleBin>();
+    bin->prefab = Ref<SceneObject>(stick);
+    bin->instancesToPreallocate = 8;
+    bin->cullExcessPrefabs = true;
+    bin->cullInterval = 5;
+    MakeManager({bin}, false, 10);
+    ASSERT_EQ(bin->FreeCount(), 6u);
+    // Two free copies go with their parent's clean-up, not through the bin.
+    int destroyed = 0;
+    for (SceneObject* copy : SceneManager::GetActiveScene().GetRootObjects())
+        if (destroyed < 2 && copy != &stick && copy->Name() == "Stick" && !copy->ActiveSelf()) {
+            Destroy(*copy);
+            ++destroyed;
+        }
+    ASSERT_EQ(destroyed, 2);
+    FrameLoop::Step(0.1);
+    EXPECT_EQ(bin->FreeCount(), 4u);
+    StepSeconds(11);
+    EXPECT_EQ(bin->FreeCount(), 4u) << "below the kept count, nothing more is trimmed";
+}
+
 TEST_F(PoolTest, DoubleDespawnWarnsOnceAndChangesNothing) {
     auto& stick = MakeTemplate("Stick");
     auto& pool = MakeManager();
@@ -221,7 +244,9 @@ TEST_F(PoolTest, SceneChangeDropsBinsThatDoNotPersist) {
         SceneManager::LoadScene("Board");
         ASSERT_FALSE(kept.IsMissing());
         EXPECT_EQ(kept->recycleBinForTemplateName("Stick") != nullptr, c.binKept);
-        EXPECT_EQ(bin->FreeCount(), c.binKept ? 5u : 0u);
+        // Without a root the free copies lay at the old scene's root and went with it: a kept bin
+        // counts only the copies that still exist.
+        EXPECT_EQ(bin->FreeCount(), 0u);
     }
 }
 
