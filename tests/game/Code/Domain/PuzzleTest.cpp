@@ -337,3 +337,11 @@ TEST(NumberPuzzleRecord, TemplateFigureIsThreeEightsAtColumnsZeroThreeSix) {
     EXPECT_EQ(Sticks(t.Shape), expected);
     EXPECT_EQ(expected.size(), 21u);
 }
+
+TEST(PuzzleText, AnArrayLengthPastItsEntriesReadsOnlyTheEntriesThatExist) {
+    auto terms = TestTerms::English();
+    TestTerms::AddArray(terms, "descriptions", {"Make a house.", "Make a fish."});
+    terms["descriptions_length"] = "2000000000";
+    TestTerms::Scope scope("English", terms);
+    EXPECT_EQ(Puzzle::getStringArray("descriptions"), (std::vector<std::string>{"Make a house.", "Make a fish."}));
+}
