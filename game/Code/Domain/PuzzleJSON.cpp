@@ -195,8 +195,10 @@ bool IsMember(PuzzleGameMode value) {
     return std::any_of(std::begin(Members::GameMode), std::end(Members::GameMode),
                        [&](const auto& m) { return m.value == value; });
 }
-bool IsMember(PuzzleScreenSize value) {
-    return std::any_of(std::begin(Members::ScreenSize), std::end(Members::ScreenSize),
+// ALIGNMENT_OFF is the finder's own working size: no board lays a file out at it.
+bool IsBoardSize(PuzzleScreenSize value) {
+    return value != PuzzleScreenSize::ALIGNMENT_OFF &&
+           std::any_of(std::begin(Members::ScreenSize), std::end(Members::ScreenSize),
                        [&](const auto& m) { return m.value == value; });
 }
 std::int32_t Sticks(const Array3D<bool>& grid) {
@@ -213,8 +215,8 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
     using namespace GridLimits;
     if (!IsMember(gameMode))
         return "'gameMode' " + EnumName(gameMode) + " is not a game mode";
-    if (!IsMember(screenSize))
-        return "'screenSize' " + EnumName(screenSize) + " is not a screen size";
+    if (!IsBoardSize(screenSize))
+        return "'screenSize' " + EnumName(screenSize) + " is not a screen size a board lays out";
     if (!InRange(shapeWidth, 0, MaxWidth) || !InRange(shapeHeight, 0, MaxHeight))
         return "the size " + std::to_string(shapeWidth) + " x " + std::to_string(shapeHeight) +
                " is larger than the largest board (" + std::to_string(MaxWidth) + " x " +

@@ -174,6 +174,7 @@ TEST_F(GamesPlatformTest, AUserIdThatIsNotUtf8IsStoredWithReplacementsNotAnAbort
     ASSERT_TRUE(stored.is_object());
     EXPECT_TRUE(stored.contains("tester\xEF\xBF\xBD\xEF\xBF\xBD"));
     EXPECT_FALSE(fs::exists(dir / ".achievements.json.tmp"));
+    EXPECT_EQ(GamesPlatform::StoredProgress("first"), 100.0) << "the progress reads back under the stored id";
 }
 
 TEST_F(GamesPlatformTest, DamagedOrDeepStoresAreReadAsNoAchievements) {
