@@ -1,6 +1,8 @@
 #include "game/Code/Domain/PuzzleJSON.h"
 
 #include "game/Code/Domain/EnumMembers.h"
+#include "game/Code/Features/Grid/SquareGridSizes.h"
+#include "game/Code/Features/Grid/TriangleGridSizes.h"
 #include "game/Code/Domain/GridLimits.h"
 #include "game/Code/Domain/Puzzle.h"
 #include "platform/Json/Json.h"
@@ -201,6 +203,21 @@ bool IsBoardSize(PuzzleScreenSize value) {
            std::any_of(std::begin(Members::ScreenSize), std::end(Members::ScreenSize),
                        [&](const auto& m) { return m.value == value; });
 }
+// The first stick of the grid that the board of this puzzle has no slot for, after its shift.
+std::optional<std::string> OffTheBoard(const Array3D<bool>& grid, const Puzzle& puzzle, const char* what) {
+    const Features::Grid::GridSize board = puzzle.ShapeMode == PuzzleShapeModeType::TRIANGLE
+                                               ? Features::Grid::TriangleGridSizes::Get(puzzle)
+                                               : Features::Grid::SquareGridSizes::Get(puzzle);
+    for (std::int32_t z = 0; z < grid.Depth(); ++z)
+        for (std::int32_t y = 0; y < grid.Height(); ++y)
+            for (std::int32_t x = 0; x < grid.Width(); ++x)
+                if (grid.Get(x, y, z) && (x + board.ColShift >= board.Col || y + board.RowShift >= board.Row))
+                    return std::string("a stick of ") + what + " at " + std::to_string(x) + ", " + std::to_string(y) +
+                           " lies off the " + std::to_string(board.Col) + " x " + std::to_string(board.Row) +
+                           " board of the screen size " + EnumName(puzzle.screenSize);
+    return std::nullopt;
+}
+
 std::int32_t Sticks(const Array3D<bool>& grid) {
     std::int32_t count = 0;
     for (std::int32_t z = 0; z < grid.Depth(); ++z)
@@ -236,13 +253,19 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
     scratch.shapeWidth = shapeWidth;
     scratch.shapeHeight = shapeHeight;
     scratch.shapeV2 = shapeV2;
+    scratch.screenSize = screenSize;
+    scratch.Name = name.value_or(std::string());
     Array3D<bool> figure;
+    std::optional<std::string> offBoard;
     try {
         figure = Puzzle::decodeShape(shape, scratch);
+        offBoard = OffTheBoard(figure, scratch, "the figure");
         if (solutions)
             for (const auto& lines : *solutions) {
                 Puzzle copy = scratch;
-                (void)Puzzle::decodeShape(lines, copy);
+                const Array3D<bool> solution = Puzzle::decodeShape(lines, copy);
+                if (!offBoard)
+                    offBoard = OffTheBoard(solution, copy, "a stored solution");
             }
     } catch (const std::exception& e) {
         return std::string("a stick lies outside the size ") + std::to_string(scratch.shapeWidth) + " x " +
@@ -251,6 +274,8 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
     if (!InRange(scratch.shapeWidth, 0, MaxWidth) || !InRange(scratch.shapeHeight, 0, MaxHeight))
         return "the figure's size " + std::to_string(scratch.shapeWidth) + " x " +
                std::to_string(scratch.shapeHeight) + " is larger than the largest board";
+    if (offBoard)
+        return offBoard;
     if (!hasFigure)
         return std::nullopt;
     const std::int32_t sticks = Sticks(figure);

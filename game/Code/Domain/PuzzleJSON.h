@@ -50,8 +50,9 @@ public:
     static std::optional<PuzzleJSON> FromJson(const nlohmann::json& json, std::string* error = nullptr);
 
     // Why the record cannot be shown or searched, or none: a size past the largest board
-    // (GridLimits), a move count past the sticks or free slots of its figure, an offset outside
-    // the board, or a stick of the figure or of a stored solution outside the declared size.
+    // (GridLimits), a screen size no board lays out, a move count past the sticks or free slots
+    // of its figure, an offset outside the board, or a stick of the figure or of a stored
+    // solution outside the declared size or off the board of its screen size.
     std::optional<std::string> CheckBounds() const;
 };
 

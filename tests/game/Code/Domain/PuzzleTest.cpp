@@ -68,7 +68,7 @@ TEST(PuzzleFile, ZeroSizesAreEstimatedFromTheLines) {
         int width, height;
     };
     const Case cases[] = {
-        {R"({"shapeMode":"SQUARE","shape":["-----","||||||"]})", 8, 4},
+        {R"({"shapeMode":"SQUARE","screenSize":"BIG6","shape":["-----","||||||"]})", 8, 4},
         {R"({"shapeMode":"TRIANGLE","shapeWidth":5,"shape":["-.-.-","/\\/\\","-.-"]})", 5, 4},
         {R"({"shapeMode":"TRIANGLE","shapeHeight":7,"shape":["-.-.-","/\\/\\"]})", 5, 4},
     };
