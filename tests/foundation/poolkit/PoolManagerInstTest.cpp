@@ -43,6 +43,16 @@ protected:
         bin->prefab = Ref<SceneObject>(prefab);
         return bin;
     }
+    // Eight copies made, five kept by trims at least 5 s apart, in a manager trimming every 10 s.
+    std::shared_ptr<PoolRecycleBin> TrimmedBinOfEight(SceneObject& prefab) {
+        auto bin = std::make_shared<PoolRecycleBin>();
+        bin->prefab = Ref<SceneObject>(prefab);
+        bin->instancesToPreallocate = 8;
+        bin->cullExcessPrefabs = true;
+        bin->cullInterval = 5;
+        MakeManager({bin}, false, 10);
+        return bin;
+    }
     void StepSeconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.5)
             FrameLoop::Step(0.5);
@@ -110,12 +120,7 @@ TEST_F(PoolTest, BinThatCannotGrowRefusesInsteadOfLooping) {
 
 TEST_F(PoolTest, TrimmingTakesAboutHalfTheExcessPerInterval) {
     auto& stick = MakeTemplate("Stick");
-    auto bin = std::make_shared<PoolRecycleBin>();
-    bin->prefab = Ref<SceneObject>(stick);
-    bin->instancesToPreallocate = 8;
-    bin->cullExcessPrefabs = true;
-    bin->cullInterval = 5;
-    auto& pool = MakeManager({bin}, false, 10);
+    auto bin = TrimmedBinOfEight(stick);
     // The manager trims once as it wakes.
     EXPECT_EQ(bin->FreeCount(), 6u);
     StepSeconds(5);
@@ -124,17 +129,11 @@ TEST_F(PoolTest, TrimmingTakesAboutHalfTheExcessPerInterval) {
     EXPECT_EQ(bin->FreeCount(), 5u);
     StepSeconds(20);
     EXPECT_EQ(bin->FreeCount(), 5u) << "never below the kept count";
-    (void)pool;
 }
 
 TEST_F(PoolTest, TrimmingAndTheFreeCountSkipCopiesDestroyedFromOutside) {
     auto& stick = MakeTemplate("Stick");
-    auto bin = std::make_shared<PoolRecycleBin>();
-    bin->prefab = Ref<SceneObject>(stick);
-    bin->instancesToPreallocate = 8;
-    bin->cullExcessPrefabs = true;
-    bin->cullInterval = 5;
-    MakeManager({bin}, false, 10);
+    auto bin = TrimmedBinOfEight(stick);
     ASSERT_EQ(bin->FreeCount(), 6u);
     // Two free copies go with their parent's clean-up, not through the bin.
     int destroyed = 0;
