@@ -242,7 +242,8 @@ int RemoveStaleTemporaries(const fs::path& target) {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string entry = it->path().filename().string();
         bool stale = entry == "." + name + ".tmp" || entry == name + ".tmp";
-        if (!stale && entry.size() > dotted.size() + 4 && entry.starts_with(dotted) && entry.ends_with(".tmp"))
+        if (!stale && entry.size() > dotted.size() + 4 && entry.starts_with(dotted) &&
+            entry.ends_with(".tmp"))
             stale = IsHex(std::string_view(entry).substr(dotted.size(), entry.size() - dotted.size() - 4));
         std::error_code ignored;
         if (stale && !it->is_directory(ignored) && fs::remove(it->path(), ignored))

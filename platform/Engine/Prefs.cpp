@@ -61,7 +61,8 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
     if (v->is_number_unsigned())
         return std::in_range<int>(v->get<std::uint64_t>()) ? static_cast<int>(v->get<std::uint64_t>())
                                                            : defaultValue;
-    return std::in_range<int>(v->get<std::int64_t>()) ? static_cast<int>(v->get<std::int64_t>()) : defaultValue;
+    return std::in_range<int>(v->get<std::int64_t>()) ? static_cast<int>(v->get<std::int64_t>())
+                                                      : defaultValue;
 }
 
 void Prefs::SetInt(std::string_view key, int value) {

@@ -79,7 +79,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             e.kind = Event::Kind::Drag;
             if (!(words >> e.from.x >> e.from.y >> e.to.x >> e.to.y >> e.frames) || e.frames < 1 ||
                 e.frames > MaxFrame)
-                return fail("drag needs x0 y0 x1 y1 frames (frames from 1 to " + std::to_string(MaxFrame) + ")");
+                return fail("drag needs x0 y0 x1 y1 frames (frames from 1 to " + std::to_string(MaxFrame) +
+                            ")");
         } else {
             return fail("unknown action");
         }
@@ -91,7 +92,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                    std::fabs(p.y) <= MaxCoordinate;
         };
         if (!onScreen(e.from) || !onScreen(e.to))
-            return fail("a position past " + std::to_string(static_cast<int>(MaxCoordinate)) + " reference pixels");
+            return fail("a position past " + std::to_string(static_cast<int>(MaxCoordinate)) +
+                        " reference pixels");
         script.events_.push_back(e);
     }
     return script;

@@ -53,7 +53,8 @@ std::optional<std::string> CheckNesting(std::string_view text, int maxDepth) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > maxDepth)
-                return "nested deeper than " + std::to_string(maxDepth) + " levels at byte " + std::to_string(i);
+                return "nested deeper than " + std::to_string(maxDepth) + " levels at byte " +
+                       std::to_string(i);
         } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }

@@ -10,8 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -120,8 +120,8 @@ std::optional<std::string> CheckFiles(const fs::path& data, const Checked& befor
 std::optional<std::string> CheckStartLog(const fs::path& log) {
     const auto text = ReadFile(log).value_or("");
     for (const char* complaint : {"is unreadable", "Prefs: ignoring the malformed", "Prefs: cannot read",
-                                  "LoadAndDeserializeFull: cannot read", "file is empty", "Deserialize: ", "AddressSanitizer",
-                                  "runtime error:"}) {
+                                  "LoadAndDeserializeFull: cannot read", "file is empty",
+                                  "Deserialize: ", "AddressSanitizer", "runtime error:"}) {
         const auto at = text.find(complaint);
         if (at != std::string::npos)
             return "the next start complained: " + text.substr(at > 80 ? at - 80 : 0, 240);
@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     const double whole = std::chrono::duration<double>(Clock::now() - t0).count();
     Checked none, done;
     if (auto fault = CheckFiles(calibration / "data", none, done); fault || done.numbersLevel != 1) {
-        std::cerr << "the script did not complete a level: " << fault.value_or("NumbersLevel stayed 0") << "\n";
+        std::cerr << "the script did not complete a level: " << fault.value_or("NumbersLevel stayed 0")
+                  << "\n";
         return 1;
     }
     // A kill soon after a level is completed keeps that frame's change to the prefs too.
@@ -183,7 +184,8 @@ int main(int argc, char** argv) {
         longArgs.insert(longArgs.end(), {"--frames", "100000", "--data-dir", (dir / "data").string()});
         const pid_t child = Start(app, longArgs, dir / "run.log");
         bool completed = false;
-        for (const auto until = Clock::now() + std::chrono::seconds(120); !completed && Clock::now() < until;) {
+        for (const auto until = Clock::now() + std::chrono::seconds(120);
+             !completed && Clock::now() < until;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             Checked level;
             completed = !CheckFiles(dir / "data", none, level) && level.numbersLevel == 1;
@@ -191,7 +193,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ::kill(child, SIGKILL);
         Wait(child);
-        const auto prefs = nlohmann::json::parse(ReadFile(dir / "data" / "prefs.json").value_or(""), nullptr, false);
+        const auto prefs =
+            nlohmann::json::parse(ReadFile(dir / "data" / "prefs.json").value_or(""), nullptr, false);
         if (!completed || !prefs.is_object() || prefs.value("ShowInterstitialAttempts", 0) < 1) {
             std::cerr << "a kill after a completed level lost the ad count: "
                       << (completed ? prefs.dump() : std::string("the level was never completed")) << "\n";

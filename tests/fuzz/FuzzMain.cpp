@@ -24,7 +24,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int Usage() {
-    std::cerr << "usage: stickwright-fuzz READER [--inputs N] [--seconds S] [--seed N] [--limit S] [--failures DIR]\n"
+    std::cerr << "usage: stickwright-fuzz READER [--inputs N] [--seconds S] [--seed N] [--limit S] "
+                 "[--failures DIR]\n"
                  "       stickwright-fuzz --list\n";
     return 2;
 }
@@ -115,7 +116,8 @@ int main(int argc, char** argv) {
         slowest = std::max(slowest, took);
         ++runs;
         if (!broken && took > static_cast<double>(limit))
-            broken = "one input ran " + std::to_string(took) + " s, past the limit of " + std::to_string(limit) + " s";
+            broken = "one input ran " + std::to_string(took) + " s, past the limit of " +
+                     std::to_string(limit) + " s";
         if (broken) {
             const std::string name = reader->name + "-" + std::to_string(Fuzz::Hash(input)) + ".input";
             Save(failures, name, input);

@@ -6,9 +6,31 @@ namespace Fuzz {
 
 namespace {
 
-const std::vector<std::string> kSpecialBytes = {"{", "}", "[", "]", "\"", "\\", ":", ",", "-", ".", "e", "0",
-                                                "9", " ", "\n", std::string(1, '\0'), "\xFF", "\xC3", "\xED\xA0\x80",
-                                                "\\u0000", "\\ud800", "#", "/", "|", "*"};
+const std::vector<std::string> kSpecialBytes = {"{",
+                                                "}",
+                                                "[",
+                                                "]",
+                                                "\"",
+                                                "\\",
+                                                ":",
+                                                ",",
+                                                "-",
+                                                ".",
+                                                "e",
+                                                "0",
+                                                "9",
+                                                " ",
+                                                "\n",
+                                                std::string(1, '\0'),
+                                                "\xFF",
+                                                "\xC3",
+                                                "\xED\xA0\x80",
+                                                "\\u0000",
+                                                "\\ud800",
+                                                "#",
+                                                "/",
+                                                "|",
+                                                "*"};
 
 std::string Utf16(const std::string& text, bool bigEndian) {
     std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
@@ -32,13 +54,59 @@ std::uint64_t Hash(std::string_view bytes) {
 }
 
 const std::vector<std::string>& Mutator::InterestingNumbers() {
-    static const std::vector<std::string> numbers = {
-        "0", "1", "-1", "2", "3", "7", "8", "9", "12", "13", "63", "64", "65", "100", "160", "161", "255", "256",
-        "432", "433", "440", "441", "10000", "65535", "65536", "2000000000", "2147483646", "2147483647",
-        "2147483648", "-2147483648", "-2147483649", "4294967295", "4294967296", "4294967297", "5000000000",
-        "9223372036854775807", "9223372036854775808", "-9223372036854775808", "18446744073709551615",
-        "18446744073709551616", "1e308", "1e309", "-1e309", "1e-320", "3.4e38", "3.5e38", "0.5", "-0", "1.0",
-        "2147483647.5", "16777216", "16777217", "100000000000000000000000000000"};
+    static const std::vector<std::string> numbers = {"0",
+                                                     "1",
+                                                     "-1",
+                                                     "2",
+                                                     "3",
+                                                     "7",
+                                                     "8",
+                                                     "9",
+                                                     "12",
+                                                     "13",
+                                                     "63",
+                                                     "64",
+                                                     "65",
+                                                     "100",
+                                                     "160",
+                                                     "161",
+                                                     "255",
+                                                     "256",
+                                                     "432",
+                                                     "433",
+                                                     "440",
+                                                     "441",
+                                                     "10000",
+                                                     "65535",
+                                                     "65536",
+                                                     "2000000000",
+                                                     "2147483646",
+                                                     "2147483647",
+                                                     "2147483648",
+                                                     "-2147483648",
+                                                     "-2147483649",
+                                                     "4294967295",
+                                                     "4294967296",
+                                                     "4294967297",
+                                                     "5000000000",
+                                                     "9223372036854775807",
+                                                     "9223372036854775808",
+                                                     "-9223372036854775808",
+                                                     "18446744073709551615",
+                                                     "18446744073709551616",
+                                                     "1e308",
+                                                     "1e309",
+                                                     "-1e309",
+                                                     "1e-320",
+                                                     "3.4e38",
+                                                     "3.5e38",
+                                                     "0.5",
+                                                     "-0",
+                                                     "1.0",
+                                                     "2147483647.5",
+                                                     "16777216",
+                                                     "16777217",
+                                                     "100000000000000000000000000000"};
     return numbers;
 }
 
@@ -102,7 +170,8 @@ void Mutator::MutateOnce(std::string& text, const std::vector<std::string>& corp
         }
         std::size_t at = starts[Below(starts.size())];
         std::size_t end = at;
-        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == 'e'))
+        while (end < text.size() &&
+               ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == 'e'))
             ++end;
         if (at > 0 && text[at - 1] == '-')
             --at;
@@ -146,8 +215,9 @@ void Mutator::MutateOnce(std::string& text, const std::vector<std::string>& corp
         text.resize(Below(text.size() + 1));
         break;
     case 11: { // invalid or unusual UTF-8 inside a string
-        static const char* const bad[] = {"\xFF", "\xC0\xAF", "\xE2\x82", "\xF4\x90\x80\x80", "\xED\xB0\x80",
-                                          "\xEF\xBB\xBF", "\xD0\x9A", "\xE2\x96\x84", "\xF0\x9D\x84\x9E"};
+        static const char* const bad[] = {
+            "\xFF",         "\xC0\xAF", "\xE2\x82",     "\xF4\x90\x80\x80", "\xED\xB0\x80",
+            "\xEF\xBB\xBF", "\xD0\x9A", "\xE2\x96\x84", "\xF0\x9D\x84\x9E"};
         const std::size_t quote = text.find('"', Below(text.size() + 1));
         text.insert(quote == std::string::npos ? Position(text) : quote + 1, bad[Below(std::size(bad))]);
         break;

@@ -59,8 +59,8 @@ std::string ReadFile(const fs::path& path) {
 const fs::path& Scratch() {
     static const fs::path dir = [] {
         const char* tmp = std::getenv("TMPDIR");
-        fs::path base = fs::path(tmp && *tmp ? tmp : "/tmp") /
-                        ("stickwright-fuzz-" + std::to_string(::getpid()));
+        fs::path base =
+            fs::path(tmp && *tmp ? tmp : "/tmp") / ("stickwright-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(base);
         std::atexit([] {
             std::error_code ignored;
@@ -100,12 +100,50 @@ std::vector<std::string> WithReproducers(const std::string& reader, std::vector<
     return seeds;
 }
 
-const std::vector<std::string> kPuzzleWords = {
-    "formatVersion", "shapeV2", "solutionV2", "name", "difficulty", "targets", "parts", "shapeWidth",
-    "shapeHeight", "shape", "shapeMode", "gameMode", "gameShapeValue", "gameModeValue", "hexagon",
-    "isEqualShapes", "solutions", "solutionOffsetX", "solutionOffsetY", "screenSize", "SQUARE", "TRIANGLE",
-    "HEXAGON", "QUADRANGLE", "REMOVE", "MOVE", "ADD", "NORMAL", "NORMAL_PLUS", "BIG5", "BIG6", "BIG7",
-    "ALIGNMENT_OFF", "HIGH_3", "x", "y", "position", " -- ", "|||", "/\\/\\", "\\/", "M_", "null", "true"};
+const std::vector<std::string> kPuzzleWords = {"formatVersion",
+                                               "shapeV2",
+                                               "solutionV2",
+                                               "name",
+                                               "difficulty",
+                                               "targets",
+                                               "parts",
+                                               "shapeWidth",
+                                               "shapeHeight",
+                                               "shape",
+                                               "shapeMode",
+                                               "gameMode",
+                                               "gameShapeValue",
+                                               "gameModeValue",
+                                               "hexagon",
+                                               "isEqualShapes",
+                                               "solutions",
+                                               "solutionOffsetX",
+                                               "solutionOffsetY",
+                                               "screenSize",
+                                               "SQUARE",
+                                               "TRIANGLE",
+                                               "HEXAGON",
+                                               "QUADRANGLE",
+                                               "REMOVE",
+                                               "MOVE",
+                                               "ADD",
+                                               "NORMAL",
+                                               "NORMAL_PLUS",
+                                               "BIG5",
+                                               "BIG6",
+                                               "BIG7",
+                                               "ALIGNMENT_OFF",
+                                               "HIGH_3",
+                                               "x",
+                                               "y",
+                                               "position",
+                                               " -- ",
+                                               "|||",
+                                               "/\\/\\",
+                                               "\\/",
+                                               "M_",
+                                               "null",
+                                               "true"};
 
 // --- shape puzzle: read, decode, build on its board, a few taps, win check --------------------
 
@@ -190,7 +228,8 @@ std::optional<std::string> RunSolution(const std::string& input) {
             if (solution.moves.size() > static_cast<std::size_t>(Limits::MaxSlots))
                 return "an accepted solution has " + std::to_string(solution.moves.size()) + " moves";
             for (const auto& m : solution.moves)
-                if (!Limits::InRange(m.x, 0, Limits::MaxWidth - 1) || !Limits::InRange(m.y, 0, Limits::MaxHeight - 1) ||
+                if (!Limits::InRange(m.x, 0, Limits::MaxWidth - 1) ||
+                    !Limits::InRange(m.y, 0, Limits::MaxHeight - 1) ||
                     !Limits::InRange(m.z, 0, Limits::MaxDepth - 1))
                     return "an accepted move lies outside the largest board";
             if (!std::isfinite(solution.AverageXY()) || !std::isfinite(solution.CompactnessScore()) ||
@@ -201,7 +240,8 @@ std::optional<std::string> RunSolution(const std::string& input) {
 }
 
 std::vector<std::string> SolutionSeeds() {
-    return WithReproducers("solution", FilesIn(SourceDir() / "game" / "Resources" / "puzzles", "-sln.json", 60));
+    return WithReproducers("solution",
+                           FilesIn(SourceDir() / "game" / "Resources" / "puzzles", "-sln.json", 60));
 }
 
 // --- save file, with the legacy import -------------------------------------------------------
@@ -219,7 +259,8 @@ std::optional<std::string> RunSave(const std::string& input) {
         return static_cast<std::int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
     };
     if (choices.OneIn(2))
-        bridge->sharedPreferences["stickwright"] = {{"CURRENT_LEVEL", legacy()}, {"CURRENT_LEVEL_NUMBERS", legacy()}};
+        bridge->sharedPreferences["stickwright"] = {{"CURRENT_LEVEL", legacy()},
+                                                    {"CURRENT_LEVEL_NUMBERS", legacy()}};
     bridge->failCalls = choices.OneIn(8);
     const bool editor = choices.OneIn(4);
 
@@ -235,7 +276,8 @@ std::optional<std::string> RunSave(const std::string& input) {
     first.Mode = choices.OneIn(2) ? Core::ModeSelectorType::Shapes : Core::ModeSelectorType::Numbers;
     first.OnCompleteLevel(first.PlayerLevel());
     // The next start loads exactly what this one saved.
-    Core::GameDataModel second({std::make_shared<Platform::Services::AndroidBridge::FakeAndroidBridge>(), true});
+    Core::GameDataModel second(
+        {std::make_shared<Platform::Services::AndroidBridge::FakeAndroidBridge>(), true});
     if (!(second.Save == first.Save))
         return "the next start does not load the saved progress";
     std::size_t kept = 0;
@@ -253,8 +295,9 @@ std::optional<std::string> RunSave(const std::string& input) {
 
 std::vector<std::string> SaveSeeds() {
     return WithReproducers(
-        "save", {R"({"resources":{"coins":5,"hints":0},"ShapesLevel":12,"NumbersLevel":4,"unlocked":["Shapes_00013"]})",
-                 R"({"resources":{},"ShapesLevel":160,"NumbersLevel":440,"unlocked":[]})", R"({"ShapesLevel":7})"});
+        "save",
+        {R"({"resources":{"coins":5,"hints":0},"ShapesLevel":12,"NumbersLevel":4,"unlocked":["Shapes_00013"]})",
+         R"({"resources":{},"ShapesLevel":160,"NumbersLevel":440,"unlocked":[]})", R"({"ShapesLevel":7})"});
 }
 
 // --- prefs -----------------------------------------------------------------------------------
@@ -280,8 +323,10 @@ std::optional<std::string> RunPrefs(const std::string& input) {
 }
 
 std::vector<std::string> PrefsSeeds() {
-    return WithReproducers("prefs", {"{\n  \"ShowInterstitialAttempts\": 3,\n  \"MusicVolume\": 0.25,\n  \"Achievement_first\": 1\n}",
-                                     R"({"name":"x","volume":1.5})"});
+    return WithReproducers(
+        "prefs",
+        {"{\n  \"ShowInterstitialAttempts\": 3,\n  \"MusicVolume\": 0.25,\n  \"Achievement_first\": 1\n}",
+         R"({"name":"x","volume":1.5})"});
 }
 
 // --- configuration ---------------------------------------------------------------------------
@@ -298,7 +343,8 @@ std::optional<std::string> RunConfig(const std::string& input) {
 }
 
 std::vector<std::string> ConfigSeeds() {
-    return WithReproducers("config", {ReadFile(SourceDir() / "game" / "Resources" / "StickwrightConfig.json")});
+    return WithReproducers("config",
+                           {ReadFile(SourceDir() / "game" / "Resources" / "StickwrightConfig.json")});
 }
 
 // --- localization table ----------------------------------------------------------------------
@@ -334,7 +380,8 @@ std::optional<std::string> RunLocalization(const std::string& input) {
 }
 
 std::vector<std::string> LocalizationSeeds() {
-    return WithReproducers("localization", FilesIn(SourceDir() / "game" / "Resources" / "Localization", ".json"));
+    return WithReproducers("localization",
+                           FilesIn(SourceDir() / "game" / "Resources" / "Localization", ".json"));
 }
 
 // --- --input script --------------------------------------------------------------------------
@@ -479,31 +526,61 @@ std::vector<std::string> Reproducers(const std::string& reader) {
 
 const std::vector<Reader>& Readers() {
     static const std::vector<Reader> readers = {
-        {"shape", "shape puzzle file: read, decode, build on its board, taps, win check", ShapeSeeds, kPuzzleWords,
-         RunShape, EngineSetUp},
-        {"number", "number puzzle file, laid out on the numbers board", NumberSeeds,
-         {"puzzle", "solution", "type", "MOVE1", "MOVE2", "MOVE3", "0+0=0", "9-9=9"}, RunNumber, EngineSetUp},
-        {"solution", "solution file", SolutionSeeds,
-         {"puzzleName", "solutionsCount", "groups", "solutions", "moves", "x", "y", "z", "isRemove", "symmetryType",
-          "canonicalKey", "searchMode", "d4", "rotational"},
-         RunSolution, EngineSetUp},
-        {"save", "save.json with the legacy import", SaveSeeds,
-         {"resources", "ShapesLevel", "NumbersLevel", "unlocked", "Shapes_00001", "coins"}, RunSave, EngineSetUp},
-        {"prefs", "prefs.json", PrefsSeeds, {"ShowInterstitialAttempts", "MusicVolume", "Achievement_first"},
-         RunPrefs, EngineSetUp},
-        {"config", "StickwrightConfig.json", ConfigSeeds,
+        {"shape", "shape puzzle file: read, decode, build on its board, taps, win check", ShapeSeeds,
+         kPuzzleWords, RunShape, EngineSetUp},
+        {"number",
+         "number puzzle file, laid out on the numbers board",
+         NumberSeeds,
+         {"puzzle", "solution", "type", "MOVE1", "MOVE2", "MOVE3", "0+0=0", "9-9=9"},
+         RunNumber,
+         EngineSetUp},
+        {"solution",
+         "solution file",
+         SolutionSeeds,
+         {"puzzleName", "solutionsCount", "groups", "solutions", "moves", "x", "y", "z", "isRemove",
+          "symmetryType", "canonicalKey", "searchMode", "d4", "rotational"},
+         RunSolution,
+         EngineSetUp},
+        {"save",
+         "save.json with the legacy import",
+         SaveSeeds,
+         {"resources", "ShapesLevel", "NumbersLevel", "unlocked", "Shapes_00001", "coins"},
+         RunSave,
+         EngineSetUp},
+        {"prefs",
+         "prefs.json",
+         PrefsSeeds,
+         {"ShowInterstitialAttempts", "MusicVolume", "Achievement_first"},
+         RunPrefs,
+         EngineSetUp},
+        {"config",
+         "StickwrightConfig.json",
+         ConfigSeeds,
          {"GameEditorSettings", "SolutionFinderEditorSettings", "DevUsers", "users", "boardStartLevelNumber",
           "puzzleViewerMaxSolutions", "puzzleViewerMaxStatesMoveMillions", "puzzleViewerLevelTimeoutSeconds"},
-         RunConfig, EngineSetUp},
-        {"localization", "a localization table", LocalizationSeeds,
+         RunConfig,
+         EngineSetUp},
+        {"localization",
+         "a localization table",
+         LocalizationSeeds,
          {"squarePluralForms_length", "squarePluralForms_0", "descriptions_length", "descriptions", "move",
           "matchstickPluralForms"},
-         RunLocalization, EngineSetUp},
-        {"input", "an --input script", InputSeeds, {"tap", "key", "drag", "escape", "f12", "back", "#"}, RunInput,
+         RunLocalization,
          EngineSetUp},
-        {"achievements", "achievements.json, games-profile.json and the --user-id", AchievementSeeds,
-         {"userId", "first", "local-", "100", "tester"}, RunAchievements, EngineSetUp},
-        {"check", "stickwright-author check of a puzzle file", CheckSeeds, kPuzzleWords, RunCheck, EngineSetUp},
+        {"input",
+         "an --input script",
+         InputSeeds,
+         {"tap", "key", "drag", "escape", "f12", "back", "#"},
+         RunInput,
+         EngineSetUp},
+        {"achievements",
+         "achievements.json, games-profile.json and the --user-id",
+         AchievementSeeds,
+         {"userId", "first", "local-", "100", "tester"},
+         RunAchievements,
+         EngineSetUp},
+        {"check", "stickwright-author check of a puzzle file", CheckSeeds, kPuzzleWords, RunCheck,
+         EngineSetUp},
     };
     return readers;
 }

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     if (std::getenv("SW_TEST_LOG") == nullptr)
         Platform::Log::SetStderrEnabled(false);
     std::error_code error;
-    dataHome = std::filesystem::temp_directory_path(error) / ("stickwright-test-" + std::to_string(::getpid()));
+    dataHome =
+        std::filesystem::temp_directory_path(error) / ("stickwright-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dataHome, error);
     ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
     std::atexit(RemoveDataHome);

@@ -182,7 +182,8 @@ void TrimKeptCopies(const fs::path& file) {
             n = std::atoi(rest.c_str() + dash + 1);
         return std::make_pair(rest.substr(0, dash), n);
     };
-    std::sort(kept.begin(), kept.end(), [&](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
+    std::sort(kept.begin(), kept.end(),
+              [&](const fs::path& a, const fs::path& b) { return order(a) < order(b); });
     for (std::size_t i = 0; i + GameDataModel::MaxKeptUnreadableCopies < kept.size(); ++i) {
         fs::remove(kept[i], error);
         Platform::Log::Info("[GameDataModel] removed the oldest kept copy " + kept[i].string());

@@ -48,7 +48,8 @@ std::int32_t ClampedLevel(const Json& value, std::int32_t max) {
         const double d = value.get<double>();
         return static_cast<std::int32_t>(std::clamp(std::trunc(d), 0.0, static_cast<double>(max)));
     }
-    throw Json::type_error::create(302, std::string("type must be number, but is ") + value.type_name(), &value);
+    throw Json::type_error::create(302, std::string("type must be number, but is ") + value.type_name(),
+                                   &value);
 }
 
 // A counter keeps its exact value or the record is unreadable: a wrapped count would be written back.
@@ -64,11 +65,12 @@ std::int32_t Counter(const std::string& key, const Json& value) {
             d <= std::numeric_limits<std::int32_t>::max())
             return static_cast<std::int32_t>(d);
     } else {
-        throw Json::type_error::create(302, "resources." + key + ": type must be number, but is " + value.type_name(),
-                                       &value);
+        throw Json::type_error::create(
+            302, "resources." + key + ": type must be number, but is " + value.type_name(), &value);
     }
-    throw Json::out_of_range::create(406, "resources." + key + ": " + Platform::Json::Dump(value) +
-                                              " is outside the 32-bit range", &value);
+    throw Json::out_of_range::create(
+        406, "resources." + key + ": " + Platform::Json::Dump(value) + " is outside the 32-bit range",
+        &value);
 }
 
 } // namespace
@@ -79,8 +81,8 @@ void from_json(const nlohmann::ordered_json& json, SaveJson& save) {
         throw nlohmann::ordered_json::type_error::create(302, "save record is not an object", &json);
     if (auto it = json.find("resources"); it != json.end() && !it->is_null()) {
         if (!it->is_object())
-            throw Json::type_error::create(302, std::string("resources: type must be object, but is ") +
-                                                    it->type_name(), &*it);
+            throw Json::type_error::create(
+                302, std::string("resources: type must be object, but is ") + it->type_name(), &*it);
         for (const auto& [key, value] : it->items())
             save.resources[key] = Counter(key, value);
     }

@@ -49,7 +49,8 @@ std::optional<NumberPuzzleJSON> NumberPuzzleJSON::FromJson(const nlohmann::json&
     const std::string& equation = r.puzzle.value_or(std::string());
     auto digit = [&](std::size_t i) { return equation[i] >= '0' && equation[i] <= '9'; };
     if (equation.size() < 5 || !digit(0) || !digit(2) || !digit(4))
-        return fail("'puzzle' \"" + equation.substr(0, 16) + "\" is not an equation of the form d+d=d or d-d=d");
+        return fail("'puzzle' \"" + equation.substr(0, 16) +
+                    "\" is not an equation of the form d+d=d or d-d=d");
     return r;
 }
 

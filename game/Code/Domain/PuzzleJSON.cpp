@@ -1,10 +1,10 @@
 #include "game/Code/Domain/PuzzleJSON.h"
 
 #include "game/Code/Domain/EnumMembers.h"
-#include "game/Code/Features/Grid/SquareGridSizes.h"
-#include "game/Code/Features/Grid/TriangleGridSizes.h"
 #include "game/Code/Domain/GridLimits.h"
 #include "game/Code/Domain/Puzzle.h"
+#include "game/Code/Features/Grid/SquareGridSizes.h"
+#include "game/Code/Features/Grid/TriangleGridSizes.h"
 #include "platform/Json/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -77,14 +77,15 @@ struct Reader {
             const auto& text = line.get_ref<const std::string&>();
             if (CodePointCount(text) > GridLimits::MaxShapeLineCodePoints)
                 return Fail("'" + what + "' has a line longer than the " +
-                            std::to_string(GridLimits::MaxShapeLineCodePoints) + " characters of the largest board");
+                            std::to_string(GridLimits::MaxShapeLineCodePoints) +
+                            " characters of the largest board");
             out.push_back(text);
         }
         return true;
     }
     static std::size_t CodePointCount(const std::string& text) {
-        return static_cast<std::size_t>(
-            std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        return static_cast<std::size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
     bool Triples(const char* key, std::optional<std::vector<MatchJSON>>& out) {
         auto* j = Find(key);
@@ -212,9 +213,10 @@ std::optional<std::string> OffTheBoard(const Array3D<bool>& grid, const Puzzle& 
         for (std::int32_t y = 0; y < grid.Height(); ++y)
             for (std::int32_t x = 0; x < grid.Width(); ++x)
                 if (grid.Get(x, y, z) && (x + board.ColShift >= board.Col || y + board.RowShift >= board.Row))
-                    return std::string("a stick of ") + what + " at " + std::to_string(x) + ", " + std::to_string(y) +
-                           " lies off the " + std::to_string(board.Col) + " x " + std::to_string(board.Row) +
-                           " board of the screen size " + EnumName(puzzle.screenSize);
+                    return std::string("a stick of ") + what + " at " + std::to_string(x) + ", " +
+                           std::to_string(y) + " lies off the " + std::to_string(board.Col) + " x " +
+                           std::to_string(board.Row) + " board of the screen size " +
+                           EnumName(puzzle.screenSize);
     return std::nullopt;
 }
 
@@ -242,8 +244,8 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
         return "'gameModeValue' " + std::to_string(gameModeValue) + " is not a move count from 0 to " +
                std::to_string(MaxSlots);
     if (!InRange(solutionOffsetX, -MaxWidth, MaxWidth) || !InRange(solutionOffsetY, -MaxHeight, MaxHeight))
-        return "the solution offset " + std::to_string(solutionOffsetX) + ", " + std::to_string(solutionOffsetY) +
-               " lies outside the largest board";
+        return "the solution offset " + std::to_string(solutionOffsetX) + ", " +
+               std::to_string(solutionOffsetY) + " lies outside the largest board";
 
     // The figure and the stored solutions decode as the board will decode them.
     const bool hasFigure = formatVersion > 1 ? shapeV2.has_value() : shape.has_value();
@@ -281,8 +283,8 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
     const std::int32_t sticks = Sticks(figure);
     const std::int32_t freeSlots = figure.Count() - sticks;
     if ((gameMode == PuzzleGameMode::REMOVE || gameMode == PuzzleGameMode::MOVE) && gameModeValue > sticks)
-        return "'gameModeValue' " + std::to_string(gameModeValue) + " asks for more sticks than the figure's " +
-               std::to_string(sticks);
+        return "'gameModeValue' " + std::to_string(gameModeValue) +
+               " asks for more sticks than the figure's " + std::to_string(sticks);
     if ((gameMode == PuzzleGameMode::ADD || gameMode == PuzzleGameMode::MOVE) && gameModeValue > freeSlots)
         return "'gameModeValue' " + std::to_string(gameModeValue) + " asks for more free slots than the " +
                std::to_string(freeSlots) + " of the grid";

@@ -85,7 +85,8 @@ void ServiceLocator::ThrowNotFound(const std::string& typeName, const std::strin
 }
 
 void ServiceLocator::ThrowInvalidCast(const std::string& objectType, const std::string& asType) {
-    throw Platform::InvalidCastError("Unable to cast object of type '" + objectType + "' to type '" + asType + "'.");
+    throw Platform::InvalidCastError("Unable to cast object of type '" + objectType + "' to type '" + asType +
+                                     "'.");
 }
 
 } // namespace Marrowfen::Stickwright::Utils

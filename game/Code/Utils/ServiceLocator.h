@@ -51,9 +51,11 @@ public:
     static void Register(Platform::DI::TypeId type, const std::string& key, std::shared_ptr<U> service) {
         if (type == Platform::DI::TypeOf<Platform::DI::ServiceResolver>()) {
             if constexpr (std::is_void_v<U> || std::is_convertible_v<U*, Platform::DI::ServiceResolver*>)
-                RegisterResolver(key, std::static_pointer_cast<Platform::DI::ServiceResolver>(std::move(service)));
+                RegisterResolver(key,
+                                 std::static_pointer_cast<Platform::DI::ServiceResolver>(std::move(service)));
             else
-                ThrowInvalidCast(Platform::DI::TypeName<U>(), Platform::DI::TypeName<Platform::DI::ServiceResolver>());
+                ThrowInvalidCast(Platform::DI::TypeName<U>(),
+                                 Platform::DI::TypeName<Platform::DI::ServiceResolver>());
             return;
         }
         Entry entry{std::move(service), {}};

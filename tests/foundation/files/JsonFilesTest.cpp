@@ -2,9 +2,9 @@
 #include "foundation/files/AndroidPersistentDataPathUtils.h"
 #include "foundation/files/PersistentDataPathSolver.h"
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
 #include "platform/Services/AndroidBridge/DesktopAndroidBridge.h"
 #include "platform/Services/AndroidBridge/FakeAndroidBridge.h"
-#include "platform/Core/TextFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -168,8 +168,8 @@ TEST_F(FilesTest, DesktopPlayingNeverProbesTheAndroidCandidates) {
     fs::create_directories(root / "storage" / "emulated" / "0" / "Android" / "data" / id / "files");
     fs::create_directories(root / "data" / "data" / id / "files");
     fs::create_directories(dir / "default");
-    PersistentDataPathSolver::Environment env{std::make_shared<DesktopAndroidBridge>(),
-                                              (dir / "default").string(), id, false, true, root.string()};
+    PersistentDataPathSolver::Environment env{
+        std::make_shared<DesktopAndroidBridge>(), (dir / "default").string(), id, false, true, root.string()};
     PersistentDataPathSolver::SetEnvironment(env);
     EXPECT_EQ(PersistentDataPathSolver::persistentDataPath(), (dir / "default").string());
     for (const auto& path : PersistentDataPathSolver::persistentDataPaths())
@@ -204,8 +204,10 @@ TEST_F(FilesTest, ReadsTheEncodingFromTheByteOrderMark) {
         }
         return out;
     };
-    const std::pair<const char*, std::string> files[] = {
-        {"plain.json", json}, {"utf8.json", "\xEF\xBB\xBF" + json}, {"le.json", utf16(false)}, {"be.json", utf16(true)}};
+    const std::pair<const char*, std::string> files[] = {{"plain.json", json},
+                                                         {"utf8.json", "\xEF\xBB\xBF" + json},
+                                                         {"le.json", utf16(false)},
+                                                         {"be.json", utf16(true)}};
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         std::ofstream(dir / name, std::ios::binary) << bytes;
@@ -232,7 +234,8 @@ TEST_F(FilesTest, DeepOrHugeFilesAreNoRecordWithTheReason) {
 }
 
 TEST_F(FilesTest, WritingReplacesInvalidUtf8AndLeavesNoTemporaryFile) {
-    EXPECT_EQ(JsonFiles::Serialize(Note{"bad \xFF byte", 1}), "{\"text\":\"bad \xEF\xBF\xBD byte\",\"count\":1}");
+    EXPECT_EQ(JsonFiles::Serialize(Note{"bad \xFF byte", 1}),
+              "{\"text\":\"bad \xEF\xBF\xBD byte\",\"count\":1}");
     JsonFiles::Save(Note{"a", 1}, "note.json");
     JsonFiles::Save(Note{"b", 2}, "note.json");
     std::vector<std::string> names;

@@ -92,13 +92,15 @@ TEST_F(StorageTest, PrefsKeepTheFileModeAndClearWhatAKilledWriteLeft) {
     EXPECT_FALSE(fs::exists(dir_ / "data" / ".prefs.json.tmp"));
     Prefs::SetInt("k", 2);
     ASSERT_TRUE(Prefs::Save());
-    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(StorageTest, EditedPrefsOutsideTheGettersTypeGiveTheDefault) {
     Write(dir_ / "data" / "prefs.json",
           R"({"big":5000000000,"huge":18446744073709551615,"low":-2147483649,"max":2147483647,"far":1e300,)"
-          R"("deep":)" + std::string(100, '[') + std::string(100, ']') + "}");
+          R"("deep":)" +
+              std::string(100, '[') + std::string(100, ']') + "}");
     Platform::Log::Capture log;
     EXPECT_EQ(Prefs::GetInt("max", -1), -1) << "the whole file is refused";
     EXPECT_TRUE(log.ContainsSubstring("nested deeper"));

@@ -190,7 +190,8 @@ TEST(JsonDepth, NestingPastTheLimitIsNoRecordBeforeParsing) {
         {std::string(64, '[') + std::string(64, ']'), true},
         {std::string(65, '[') + std::string(65, ']'), false},
         {"{\"a\":" + std::string(100000, '[') + "}", false}, // malformed too, but refused for the depth
-        {R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
+        {R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         true},
         {R"({"s":"\"[[[["})", true},
     };
     for (const auto& c : cases) {
@@ -210,7 +211,10 @@ TEST(JsonDepth, NestingPastTheLimitIsNoRecordBeforeParsing) {
 }
 
 TEST(JsonDump, InvalidUtf8IsReplacedInBothKindsOfValue) {
-    EXPECT_EQ(Json::Dump(Json::Value("a\xFF" "b")), "\"a\xEF\xBF\xBD" "b\"");
+    EXPECT_EQ(Json::Dump(Json::Value("a\xFF"
+                                     "b")),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
     EXPECT_EQ(Json::Dump(nlohmann::json{{"k", "\xC3"}}, 1), "{\n \"k\": \"\xEF\xBF\xBD\"\n}");
 }
 

@@ -119,21 +119,24 @@ void to_json(nlohmann::ordered_json& json, const TimerJson& timer) {
 void from_json(const nlohmann::ordered_json& json, TimerJson& timer) {
     using Json = nlohmann::ordered_json;
     if (!json.is_object())
-        throw Json::type_error::create(302, std::string("a timer is an object, not ") + json.type_name(), &json);
+        throw Json::type_error::create(302, std::string("a timer is an object, not ") + json.type_name(),
+                                       &json);
     auto ticks = [&](const char* key, std::int64_t low, std::int64_t high, std::int64_t fallback) {
         auto it = json.find(key);
         if (it == json.end() || it->is_null())
             return fallback;
         if (!it->is_number_integer())
             throw Json::type_error::create(302, std::string(key) + " must be a whole number of ticks", &*it);
-        const bool fits = it->is_number_unsigned() ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                                                   : it->get<std::int64_t>() >= low && it->get<std::int64_t>() <= high;
+        const bool fits = it->is_number_unsigned()
+                              ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                              : it->get<std::int64_t>() >= low && it->get<std::int64_t>() <= high;
         if (!fits)
             throw Json::out_of_range::create(406, std::string(key) + " is outside the date range", &*it);
         return it->get<std::int64_t>();
     };
     TimerJson read;
-    read.startDate = DateTime::Utc(ticks("startDate", DateTime::MinTicks, DateTime::MaxTicks, read.startDate.ticks));
+    read.startDate =
+        DateTime::Utc(ticks("startDate", DateTime::MinTicks, DateTime::MaxTicks, read.startDate.ticks));
     read.interval = TimeSpan{ticks("interval", -DateTime::MaxTicks, DateTime::MaxTicks, read.interval.ticks)};
     timer = read;
 }

@@ -79,7 +79,8 @@ int AdsPolicyService::GetInterstitialAttempts() const {
 void AdsPolicyService::IncrementInterstitialAttempts() {
     // The count comes from a file a player may edit: it saturates instead of wrapping.
     const int attempts = GetInterstitialAttempts();
-    Prefs::SetInt(InterstitialAttemptsKey, attempts == std::numeric_limits<int>::max() ? attempts : attempts + 1);
+    Prefs::SetInt(InterstitialAttemptsKey,
+                  attempts == std::numeric_limits<int>::max() ? attempts : attempts + 1);
 }
 
 void AdsPolicyService::ResetInterstitialAttempts() {

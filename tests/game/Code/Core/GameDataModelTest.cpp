@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
-#include <vector>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
 
 using namespace Marrowfen::Stickwright::Core;
 using Marrowfen::Foundation::Files::PersistentDataPathSolver;
@@ -97,7 +97,8 @@ TEST_F(ProgressTest, StartUpMatrix) {
         {"wrong type", R"({"ShapesLevel":"twelve"})", std::nullopt, true},
         {"partial", R"({"ShapesLevel":7})", Record(7, 0), false},
         {"out of range levels", R"({"ShapesLevel":500,"NumbersLevel":-3})", Record(160, 0), false},
-        {"levels past 32 bits", R"({"ShapesLevel":4294967297,"NumbersLevel":-4294967297})", Record(160, 0), false},
+        {"levels past 32 bits", R"({"ShapesLevel":4294967297,"NumbersLevel":-4294967297})", Record(160, 0),
+         false},
         {"level past 64 bits", R"({"ShapesLevel":18446744073709551615})", Record(160, 0), false},
         {"counter past 32 bits", R"({"resources":{"coins":5000000000},"ShapesLevel":3})", std::nullopt, true},
         {"fractional counter", R"({"resources":{"coins":1.5}})", std::nullopt, true},

@@ -155,8 +155,10 @@ TEST(PuzzleFile, RefusesWhatNoBoardCanShowWithTheReason) {
         {R"({"shapeWidth":-1})", "larger than the largest board"},
         {R"({"gameMode":"ADD","gameModeValue":2000000000})", "'gameModeValue'"},
         {R"({"gameModeValue":-1})", "'gameModeValue'"},
-        {R"({"shapeWidth":2,"shapeHeight":2,"shape":["-"],"gameModeValue":2})", "more sticks than the figure's 1"},
-        {R"({"gameMode":"ADD","shapeWidth":1,"shapeHeight":1,"shape":["-"],"gameModeValue":2})", "free slots"},
+        {R"({"shapeWidth":2,"shapeHeight":2,"shape":["-"],"gameModeValue":2})",
+         "more sticks than the figure's 1"},
+        {R"({"gameMode":"ADD","shapeWidth":1,"shapeHeight":1,"shape":["-"],"gameModeValue":2})",
+         "free slots"},
         {R"({"solutionOffsetX":2147483000})", "solution offset"},
         {R"({"screenSize":99})", "'screenSize' 99"},
         {R"({"gameMode":7})", "'gameMode' 7"},
@@ -285,7 +287,8 @@ TEST(NumberPuzzleRecord, ReadsTheFileAndTheTypeTerms) {
         {R"({"puzzle":"3+4=9","solution":"5+4=9","type":"MOVE1"})", "3+4=9", NumberPuzzleType::MOVE1, 1,
          "move1Match", "MOVE1"},
         {R"({"puzzle":"8-2=1","type":1})", "8-2=1", NumberPuzzleType::MOVE2, 2, "move2Match", "MOVE2"},
-        {R"({"puzzle":"1+1=2 and more"})", "1+1=2 and more", NumberPuzzleType::MOVE1, 1, "move1Match", "MOVE1"},
+        {R"({"puzzle":"1+1=2 and more"})", "1+1=2 and more", NumberPuzzleType::MOVE1, 1, "move1Match",
+         "MOVE1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -306,10 +309,10 @@ TEST(NumberPuzzleRecord, ReadsTheFileAndTheTypeTerms) {
 
 TEST(NumberPuzzleRecord, RefusesWhatTheBoardCannotLayOut) {
     const char* refused[] = {
-        R"({})",                                 // no equation
-        R"({"puzzle":"1+1="})",                  // too short
-        R"({"puzzle":"x+1=2"})",                 // not a digit where the board reads one
-        R"({"puzzle":"1+1=2","type":7})",        // no such number of moves
+        R"({})",                          // no equation
+        R"({"puzzle":"1+1="})",           // too short
+        R"({"puzzle":"x+1=2"})",          // not a digit where the board reads one
+        R"({"puzzle":"1+1=2","type":7})", // no such number of moves
         R"({"puzzle":"1+1=2","type":-2147483648})",
     };
     for (const char* json : refused) {
@@ -343,5 +346,6 @@ TEST(PuzzleText, AnArrayLengthPastItsEntriesReadsOnlyTheEntriesThatExist) {
     TestTerms::AddArray(terms, "descriptions", {"Make a house.", "Make a fish."});
     terms["descriptions_length"] = "2000000000";
     TestTerms::Scope scope("English", terms);
-    EXPECT_EQ(Puzzle::getStringArray("descriptions"), (std::vector<std::string>{"Make a house.", "Make a fish."}));
+    EXPECT_EQ(Puzzle::getStringArray("descriptions"),
+              (std::vector<std::string>{"Make a house.", "Make a fish."}));
 }

@@ -81,8 +81,9 @@ TEST_F(ServiceLocatorTest, AnObjectOfAnotherTypeIsAnInvalidCast) {
     } catch (const Platform::InvalidCastError& e) {
         EXPECT_NE(std::string(e.what()).find(Platform::DI::TypeName<Other>()), std::string::npos) << e.what();
     }
-    EXPECT_THROW(ServiceLocator::Register(Platform::DI::TypeOf<ServiceResolver>(), "", std::make_shared<Other>()),
-                 Platform::InvalidCastError);
+    EXPECT_THROW(
+        ServiceLocator::Register(Platform::DI::TypeOf<ServiceResolver>(), "", std::make_shared<Other>()),
+        Platform::InvalidCastError);
     // A stored null of either type is still null.
     ServiceLocator::Register(Platform::DI::TypeOf<Marker>(), "n", std::shared_ptr<Other>());
     EXPECT_EQ(ServiceLocator::Get<Marker>("n"), nullptr);

@@ -178,8 +178,9 @@ TEST_F(GamesPlatformTest, AUserIdThatIsNotUtf8IsStoredWithReplacementsNotAnAbort
 }
 
 TEST_F(GamesPlatformTest, DamagedOrDeepStoresAreReadAsNoAchievements) {
-    for (const std::string& text : {std::string("{\"u\":{\"a\":1e999}}"), std::string(6000, '[') + std::string(6000, ']'),
-                                   std::string("{\"u\":\"x\",\"v\":{\"a\":50}}")}) {
+    for (const std::string& text :
+         {std::string("{\"u\":{\"a\":1e999}}"), std::string(6000, '[') + std::string(6000, ']'),
+          std::string("{\"u\":\"x\",\"v\":{\"a\":50}}")}) {
         SCOPED_TRACE(text.substr(0, 30));
         NewRun();
         std::ofstream(dir / "achievements.json", std::ios::binary) << text;
