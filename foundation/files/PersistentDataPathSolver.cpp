@@ -35,9 +35,11 @@ const PersistentDataPathSolver::Environment& Env() {
     return *state.environment;
 }
 
+// The Android candidates are probed only where the bridge reports Android: on a desktop they are
+// ordinary folders under "/" that would take the save away from the prefs and the log.
 bool OnDevice() {
     const auto& env = Env();
-    return !env.isEditor && env.isPlaying;
+    return !env.isEditor && env.isPlaying && env.androidBridge && env.androidBridge->IsAndroid();
 }
 
 std::string RandomFileName() {

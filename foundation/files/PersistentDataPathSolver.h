@@ -1,7 +1,8 @@
 #pragma once
 // Finds, once per run, the usable data directories on an Android device, tried in a fixed
-// order, and offers the first as the data directory. Off Android (no runtime, the editor, or
-// not playing) the data directory is the engine's default path.
+// order, and offers the first as the data directory. Off Android (a bridge that reports no
+// Android, the editor, or not playing) no candidate is probed and the data directory is the
+// engine's default path.
 #include "platform/Services/AndroidBridge/IAndroidBridge.h"
 
 #include <memory>

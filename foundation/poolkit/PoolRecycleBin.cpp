@@ -1,5 +1,7 @@
 #include "foundation/poolkit/PoolRecycleBin.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "foundation/poolkit/PoolManager.h"
@@ -121,8 +123,23 @@ void PoolRecycleBin::clearBin(bool destroyAll) {
             Platform::Engine::Destroy(*copy);
 }
 
+std::size_t PoolRecycleBin::FreeCount() const {
+    return static_cast<std::size_t>(std::count_if(_gameObjectPool.begin(), _gameObjectPool.end(),
+                                                  [](const auto& ref) { return !ref.IsMissing(); }));
+}
+
+void PoolRecycleBin::DropDestroyed() {
+    std::erase_if(_gameObjectPool, [](const auto& ref) { return ref.IsMissing(); });
+    _pooledObjects.clear();
+    for (const auto& ref : _gameObjectPool)
+        _pooledObjects.insert(ref.Get()->InstanceId());
+}
+
 void PoolRecycleBin::cullExcessObjects() {
-    if (!cullExcessPrefabs || static_cast<std::int32_t>(_gameObjectPool.size()) <= instancesToMaintainInPool)
+    if (!cullExcessPrefabs)
+        return;
+    DropDestroyed();
+    if (static_cast<std::int32_t>(_gameObjectPool.size()) <= instancesToMaintainInPool)
         return;
     const float now = Platform::Engine::Time::time();
     if (!(now > _timeOfLastCull + cullInterval))

@@ -46,11 +46,14 @@ public:
 
     // The template's name when the bin was started; the bin is known by it after the template is gone.
     const std::string& PrefabName() const { return prefabName_; }
-    std::size_t FreeCount() const { return _gameObjectPool.size(); }
+    // Free copies that still exist: one destroyed from outside (by its scene or a caller) is not free.
+    std::size_t FreeCount() const;
     std::int32_t SpawnedCount() const { return _spawnedInstanceCount; }
 
 private:
     Platform::Engine::SceneObject* PopFree();
+    // Forgets free copies destroyed from outside, so counts and trimming see the live ones only.
+    void DropDestroyed();
 
     std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> _gameObjectPool;
     std::unordered_set<std::int64_t> _pooledObjects;

@@ -1,8 +1,25 @@
 #include "platform/Async/FrameScheduler.h"
 
 #include "platform/Async/FlowLocal.h"
+#include "platform/Core/Log.h"
+
+#include <exception>
 
 namespace Platform::Async {
+
+namespace {
+// A continuation or ticker that throws is one broken task, as an update that throws is one broken
+// component: it is logged and the frame goes on.
+template <class Fn> void RunGuarded(const char* what, Fn& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Exception in a ") + what + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("Exception in a ") + what + ": unknown exception");
+    }
+}
+} // namespace
 
 FrameScheduler& FrameScheduler::Main() {
     static FrameScheduler scheduler;
@@ -20,7 +37,7 @@ void FrameScheduler::Drain(FramePhase phase) {
         for (Ticker& t : tickers_) {
             if (t.id == id) {
                 auto tick = t.tick; // the ticker may remove itself
-                tick();
+                RunGuarded("frame ticker", tick);
                 break;
             }
         }
@@ -28,7 +45,7 @@ void FrameScheduler::Drain(FramePhase phase) {
     auto actions = std::move(queues_[Index(phase)]);
     queues_[Index(phase)].clear();
     for (auto& action : actions)
-        action();
+        RunGuarded("queued continuation", action);
 }
 
 void FrameScheduler::Post(FramePhase phase, std::function<void()> action) {

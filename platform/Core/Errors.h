@@ -74,6 +74,12 @@ private:
     std::string objectName_;
 };
 
+// An object was asked for as a type it is not.
+class InvalidCastError : public Error {
+public:
+    explicit InvalidCastError(const std::string& message) : Error(message) {}
+};
+
 class KeyNotFoundError : public Error {
 public:
     explicit KeyNotFoundError(const std::string& message) : Error(message) {}

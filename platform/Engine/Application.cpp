@@ -61,7 +61,8 @@ void Application::Quit() {
         if (c != nullptr && !c->IsDestroyed() && c->awoken_)
             Detail::Guarded(*c, "OnApplicationQuit", &Component::OnApplicationQuit);
     }
-    Prefs::SaveIfChanged();
+    if (Prefs::HasUnsavedChanges())
+        Prefs::Save();
 }
 
 bool Application::QuitRequested() {

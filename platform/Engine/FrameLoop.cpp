@@ -4,6 +4,7 @@
 #include "platform/Core/Errors.h"
 #include "platform/Engine/Detail/World.h"
 #include "platform/Engine/Input.h"
+#include "platform/Engine/Prefs.h"
 #include "platform/Engine/SceneManager.h"
 #include "platform/Engine/Time.h"
 
@@ -79,6 +80,8 @@ void FrameLoop::Step(double unscaledDelta) {
     });
     FrameScheduler::Main().Drain(FramePhase::LateUpdate);
     FrameScheduler::Main().Drain(FramePhase::EndOfFrame);
+    // A kill after this frame keeps what it changed.
+    Prefs::SaveIfChanged();
 
     world.inFrame = false;
     world.FlushDestroyed();

@@ -6,7 +6,7 @@
 //   4. Start for components that have not started;
 //   5. Update, then FrameScheduler Drain(Update);
 //   6. LateUpdate, then Drain(LateUpdate);
-//   7. Drain(EndOfFrame);
+//   7. Drain(EndOfFrame), then Prefs are saved when a key changed;
 //   8. deferred destructions (OnDisable, OnDestroy, memory);
 //   9. render hook; then the frame's input edges (keys down, buttons up) are cleared.
 // Objects may be created, destroyed, enabled or disabled from any callback. A component

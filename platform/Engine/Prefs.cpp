@@ -1,18 +1,20 @@
 #include "platform/Engine/Prefs.h"
 
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
 #include "platform/Engine/Application.h"
+#include "platform/Json/Json.h"
 
 namespace Platform::Engine {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = Platform::Json::Value;
 
 namespace {
 const char* const kFileName = "prefs.json";
@@ -20,6 +22,8 @@ const char* const kFileName = "prefs.json";
 struct State {
     std::optional<Json> data; // read on first use
     bool dirty = false;
+    // A failed save is retried on the next change, not on every frame.
+    bool failedSinceChange = false;
 };
 State& S() {
     static State state;
@@ -32,6 +36,11 @@ Json& Data() {
     return *S().data;
 }
 
+void MarkChanged() {
+    S().dirty = true;
+    S().failedSinceChange = false;
+}
+
 const Json* Value(std::string_view key) {
     Json& data = Data();
     auto it = data.find(std::string(key));
@@ -40,13 +49,20 @@ const Json* Value(std::string_view key) {
 
 void Put(std::string_view key, Json value) {
     Data()[std::string(key)] = std::move(value);
-    S().dirty = true;
+    MarkChanged();
 }
 } // namespace
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     const Json* v = Value(key);
-    return v != nullptr && v->is_number_integer() ? v->get<int>() : defaultValue;
+    if (v == nullptr || !v->is_number_integer())
+        return defaultValue;
+    // An edited file may hold any number: one past int is no value of this key.
+    if (v->is_number_unsigned())
+        return std::in_range<int>(v->get<std::uint64_t>()) ? static_cast<int>(v->get<std::uint64_t>())
+                                                           : defaultValue;
+    return std::in_range<int>(v->get<std::int64_t>()) ? static_cast<int>(v->get<std::int64_t>())
+                                                      : defaultValue;
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
@@ -55,7 +71,10 @@ void Prefs::SetInt(std::string_view key, int value) {
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
     const Json* v = Value(key);
-    return v != nullptr && v->is_number_float() ? v->get<float>() : defaultValue;
+    if (v == nullptr || !v->is_number_float())
+        return defaultValue;
+    const double d = v->get<double>();
+    return std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : defaultValue;
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
@@ -77,12 +96,12 @@ bool Prefs::HasKey(std::string_view key) {
 
 void Prefs::DeleteKey(std::string_view key) {
     if (Data().erase(std::string(key)) > 0)
-        S().dirty = true;
+        MarkChanged();
 }
 
 void Prefs::DeleteAll() {
     Data() = Json::object();
-    S().dirty = true;
+    MarkChanged();
 }
 
 std::string Prefs::FilePath() {
@@ -90,53 +109,50 @@ std::string Prefs::FilePath() {
 }
 
 bool Prefs::Save() {
-    fs::path path = FilePath();
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << Data().dump(2);
-        out.flush();
-        if (!out) {
-            Log::Error("Prefs: cannot write '" + temp.string() + "'");
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        Log::Error("Prefs: cannot replace '" + path.string() + "': " + ec.message());
-        fs::remove(temp, ec);
+    const fs::path path = FilePath();
+    std::string reason;
+    if (!TextFiles::WriteAtomically(path, Platform::Json::Dump(Data(), 2), &reason)) {
+        Log::Error("Prefs: " + reason);
+        S().failedSinceChange = true;
         return false;
     }
+    if (!reason.empty())
+        Log::Warning("Prefs: " + reason);
     S().dirty = false;
     return true;
 }
 
+bool Prefs::HasUnsavedChanges() {
+    return S().dirty;
+}
+
 bool Prefs::SaveIfChanged() {
-    return S().dirty ? Save() : true;
+    if (!S().dirty || S().failedSinceChange)
+        return !S().dirty;
+    return Save();
 }
 
 void Prefs::Load() {
     S().data = Json::object();
     S().dirty = false;
-    fs::path path = FilePath();
+    const fs::path path = FilePath();
+    TextFiles::RemoveStaleTemporaries(path);
     std::error_code ec;
     if (!fs::exists(path, ec))
         return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warning("Prefs: cannot read '" + path.string() + "'");
+    std::string reason;
+    auto text = TextFiles::Read(path, &reason);
+    if (!text) {
+        Log::Warning("Prefs: cannot read '" + path.string() + "': " + reason);
         return;
     }
-    Json parsed = Json::parse(in, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Warning("Prefs: ignoring the malformed file '" + path.string() + "'");
+    auto parsed = Platform::Json::Parse(*text);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("Prefs: ignoring the malformed file '" + path.string() +
+                     "': " + (parsed ? std::string("not an object") : parsed.Reason()));
         return;
     }
-    S().data = std::move(parsed);
+    S().data = std::move(parsed.Value());
 }
 
 void Prefs::ResetForTests() {

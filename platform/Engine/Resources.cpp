@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
 
 namespace Platform::Engine {
 
@@ -108,14 +109,11 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     auto path = Find(name);
     if (!path)
         return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Log::Warning("Resources: cannot read '" + path->string() + "'");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string reason;
+    auto text = TextFiles::Read(*path, &reason);
+    if (!text)
+        Log::Warning("Resources: cannot read '" + path->string() + "': " + reason);
+    return text;
 }
 
 std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view name,

@@ -25,6 +25,8 @@ public:
     // The file for name with one of the given extensions (each with its dot), in order.
     static std::optional<std::filesystem::path> Find(std::string_view name,
                                                      const std::vector<std::string>& extensions);
+    // The asset's text as UTF-8 (its byte-order mark, if any, gives the encoding); none, with a
+    // warning, for an unreadable file or one past TextFiles::MaxBytes.
     static std::optional<std::string> LoadText(std::string_view name);
     static std::optional<std::vector<unsigned char>> LoadBytes(std::string_view name,
                                                                const std::vector<std::string>& extensions);

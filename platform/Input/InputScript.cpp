@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cmath>
 #include <sstream>
 
+#include "platform/Core/TextFiles.h"
 #include "platform/Engine/Screen.h"
 
 namespace Platform::Input {
@@ -62,8 +63,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 continue;
             return fail("expected a frame number");
         }
-        if (e.frame < 0 || !(words >> kind))
-            return fail("expected a frame and an action");
+        if (e.frame < 0 || e.frame > MaxFrame || !(words >> kind))
+            return fail("expected a frame from 0 to " + std::to_string(MaxFrame) + " and an action");
         if (kind == "tap") {
             e.kind = Event::Kind::Tap;
             if (!(words >> e.from.x >> e.from.y))
@@ -76,29 +77,37 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 return fail("unknown key");
         } else if (kind == "drag") {
             e.kind = Event::Kind::Drag;
-            if (!(words >> e.from.x >> e.from.y >> e.to.x >> e.to.y >> e.frames) || e.frames < 1)
-                return fail("drag needs x0 y0 x1 y1 frames (frames at least 1)");
+            if (!(words >> e.from.x >> e.from.y >> e.to.x >> e.to.y >> e.frames) || e.frames < 1 ||
+                e.frames > MaxFrame)
+                return fail("drag needs x0 y0 x1 y1 frames (frames from 1 to " + std::to_string(MaxFrame) +
+                            ")");
         } else {
             return fail("unknown action");
         }
         std::string extra;
         if (words >> extra && extra[0] != '#')
             return fail("unexpected text");
+        auto onScreen = [](Vector2 p) {
+            return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= MaxCoordinate &&
+                   std::fabs(p.y) <= MaxCoordinate;
+        };
+        if (!onScreen(e.from) || !onScreen(e.to))
+            return fail("a position past " + std::to_string(static_cast<int>(MaxCoordinate)) +
+                        " reference pixels");
         script.events_.push_back(e);
     }
     return script;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream file(path);
-    if (!file) {
+    std::string reason;
+    auto text = TextFiles::Read(path, &reason);
+    if (!text) {
         if (error)
-            *error = "cannot read " + path;
+            *error = "cannot read " + path + ": " + reason;
         return std::nullopt;
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return Parse(buffer.str(), error);
+    return Parse(*text, error);
 }
 
 Vector2 InputScript::ToScreen(Vector2 reference, Vector2 resolution) {

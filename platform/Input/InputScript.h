@@ -5,7 +5,8 @@
 //   140 drag 800 900 200 900 20      press at (800, 900), move to (200, 900) over 20 frames, release
 // Frames count from 0. Positions are reference pixels (1080 x 1920, origin top-left) mapped onto
 // the screen as a fitting canvas scaler maps its reference. Blank lines and lines starting
-// with '#' are skipped.
+// with '#' are skipped. Frames and drag lengths go up to MaxFrame (about three days at 60 frames
+// a second) and positions up to MaxCoordinate either way, so no sum of them overflows.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ namespace Platform::Input {
 
 class InputScript {
 public:
+    static constexpr int MaxFrame = 1 << 24;
+    static constexpr float MaxCoordinate = 1.0e6f;
+
     struct Event {
         enum class Kind { Tap, Key, Drag };
         int frame = 0;

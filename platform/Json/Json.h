@@ -19,7 +19,8 @@
 //         use(read.Value());
 //
 // Reading starts from a default-constructed record, so its initializers are the defaults; a key
-// that is absent or null keeps the default, unknown keys are ignored. Keys are written in the
+// that is absent or null keeps the default, unknown keys are ignored. A record with a Validate
+// member (see Validated) is checked after its fields are read. Keys are written in the
 // order Fields names them.
 //
 // Field types: bool, integers (range-checked; an integral float such as 3.0 is accepted),
@@ -62,12 +63,23 @@ struct ReadError {
 // "expected <what>, found <the JSON type>".
 std::string Mismatch(std::string_view expected, const Value& found);
 
-// Parses a whole text (a UTF-8 byte-order mark is skipped). Empty or malformed text gives no
-// record, with the parser's reason.
-ReadResult<Value> Parse(std::string_view text);
+// How deeply arrays and objects may nest in outside text. Every format here needs a handful of
+// levels; a deeper text is refused before it is parsed, so it cannot exhaust the stack.
+inline constexpr int MaxDepth = 64;
 
-// Compact text, no whitespace. Invalid UTF-8 in strings is replaced, never thrown.
-std::string Dump(const Value& json);
+// Parses a whole text (a byte-order mark is skipped, UTF-16 is converted). Empty, malformed or
+// too deeply nested text gives no record, with the reason. Every reader of outside JSON goes
+// through one of these two.
+ReadResult<Value> Parse(std::string_view text);
+ReadResult<nlohmann::json> ParseUnordered(std::string_view text);
+
+// The reason a text nests deeper than maxDepth, or none. Brackets inside strings do not count.
+std::optional<std::string> CheckNesting(std::string_view text, int maxDepth = MaxDepth);
+
+// Compact text, or indented by indent spaces. Invalid UTF-8 in strings is replaced, never thrown:
+// every writer of JSON goes through these.
+std::string Dump(const Value& json, int indent = -1);
+std::string Dump(const nlohmann::json& json, int indent = -1);
 
 template <class T, class Enable = void> struct Codec;
 
@@ -89,6 +101,14 @@ struct ProbeVisitor {
 template <class T>
 concept Record = std::is_class_v<T> && requires(T& record, Detail::ProbeVisitor& visitor) {
     record.Fields(visitor);
+};
+
+// A record that checks itself once its fields are read: Validate(message) returns false, with
+// the reason in message, for values past what its users can handle (a size past the largest
+// board, a count past what exists). The record then reads as no record.
+template <class T>
+concept Validated = requires(const T& record, std::string& message) {
+    { record.Validate(message) } -> std::convertible_to<bool>;
 };
 
 template <class T> void WriteValue(Value& out, const T& value) {
@@ -155,7 +175,7 @@ template <class T> bool ReadInteger(const Value& in, T& value, ReadError& error)
     } else if (in.is_number_float()) {
         double d = in.get<double>();
         if (std::trunc(d) != d) {
-            error.message = "expected an integer, found " + in.dump();
+            error.message = "expected an integer, found " + Dump(in);
             return false;
         }
         if (d >= -9.2e18 && d <= 9.2e18 && std::in_range<T>(static_cast<std::int64_t>(d))) {
@@ -166,7 +186,7 @@ template <class T> bool ReadInteger(const Value& in, T& value, ReadError& error)
         error.message = Mismatch("an integer", in);
         return false;
     }
-    error.message = in.dump() + " is out of range";
+    error.message = Dump(in) + " is out of range";
     return false;
 }
 } // namespace Detail
@@ -177,7 +197,7 @@ template <class T, class Enable> struct Codec {
         if constexpr (std::is_same_v<T, Value>) {
             out = value;
         } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-            out = Value::parse(value.dump());
+            out = Value::parse(Dump(value));
         } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
                              std::is_same_v<T, std::string>) {
             out = value;
@@ -221,7 +241,7 @@ template <class T, class Enable> struct Codec {
             value = in;
             return true;
         } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-            value = nlohmann::json::parse(in.dump());
+            value = nlohmann::json::parse(Dump(in));
             return true;
         } else if constexpr (std::is_same_v<T, bool>) {
             if (!in.is_boolean()) {
@@ -237,7 +257,12 @@ template <class T, class Enable> struct Codec {
                 error.message = Mismatch("a number", in);
                 return false;
             }
-            value = in.get<T>();
+            const double d = in.get<double>();
+            if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+                error.message = Dump(in) + " is out of range";
+                return false;
+            }
+            value = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!in.is_string()) {
@@ -254,7 +279,7 @@ template <class T, class Enable> struct Codec {
                         return true;
                     }
                 }
-                error.message = "no member named " + in.dump();
+                error.message = "no member named " + Dump(in);
                 return false;
             }
             std::underlying_type_t<T> number{};
@@ -320,7 +345,13 @@ template <class T, class Enable> struct Codec {
             }
             Detail::FieldReader reader(in, error);
             value.Fields(reader);
-            return !reader.Failed();
+            if (reader.Failed())
+                return false;
+            if constexpr (Validated<T>) {
+                if (!value.Validate(error.message))
+                    return false;
+            }
+            return true;
         } else {
             static_assert(sizeof(T) == 0, "No JSON codec for this type: add Fields or specialize Codec");
         }

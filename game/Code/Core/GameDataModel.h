@@ -14,6 +14,10 @@ namespace Marrowfen::Stickwright::Core {
 class GameDataModel {
 public:
     static constexpr const char* PersistentPath = "save.json";
+    // An unreadable save file is renamed to "save.json.unreadable-<UTC time stamp>", never over an
+    // earlier copy; the newest few such copies are kept.
+    static constexpr const char* UnreadableSuffix = ".unreadable";
+    static constexpr std::size_t MaxKeptUnreadableCopies = 10;
     static constexpr std::int32_t ShapesNumber = 160;
     static constexpr std::int32_t NumbersNumber = 440;
 

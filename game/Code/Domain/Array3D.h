@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,6 +52,9 @@ public:
                                                     : rows < 0  ? "rows"
                                                                 : "positions",
                                                     "Array dimensions must not be negative");
+        // Count() and every index are 32-bit.
+        if (static_cast<std::int64_t>(columns) * rows * positions > std::numeric_limits<std::int32_t>::max())
+            throw Platform::ArgumentOutOfRangeError("columns", "Array dimensions are too large");
         array_.assign(static_cast<std::size_t>(columns) * rows * positions, T{});
     }
 

@@ -49,8 +49,10 @@ inline std::optional<std::int32_t> Int32(const nlohmann::json& j) {
     }
     if (j.is_number_float()) {
         double d = j.get<double>();
-        if (d != static_cast<double>(static_cast<std::int64_t>(d)) ||
-            d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max())
+        // The range is checked before any conversion: a float past int64 does not convert.
+        if (!(d >= std::numeric_limits<std::int32_t>::min() &&
+              d <= std::numeric_limits<std::int32_t>::max()) ||
+            d != static_cast<double>(static_cast<std::int64_t>(d)))
             return std::nullopt;
         return static_cast<std::int32_t>(d);
     }

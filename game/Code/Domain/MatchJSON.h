@@ -12,7 +12,12 @@ public:
     MatchJSON(std::int32_t x, std::int32_t y, std::int32_t position) : x(x), y(y), position(position) {}
 
     bool operator==(const MatchJSON&) const = default;
-    std::int32_t GetHashCode() const { return position + 31 * y + 961 * x + 506447; }
+    // Wraps as 32-bit arithmetic does, for any coordinates.
+    std::int32_t GetHashCode() const {
+        const auto hash = static_cast<std::uint32_t>(position) + 31u * static_cast<std::uint32_t>(y) +
+                          961u * static_cast<std::uint32_t>(x) + 506447u;
+        return static_cast<std::int32_t>(hash);
+    }
     std::string ToString() const {
         return std::to_string(x) + ":" + std::to_string(y) + ":" + std::to_string(position);
     }

@@ -251,10 +251,16 @@ std::vector<std::string> Puzzle::getStringArray(const std::string& arrayId) {
     auto [end, ec] = std::from_chars(countText.data(), countText.data() + countText.size(), count);
     if (ec != std::errc() || end != countText.data() + countText.size() || count < 0)
         count = 0;
+    // The length is a text of the table: read at most the entries that exist (a missing term
+    // comes back as its own name), never reserve for the length itself.
     std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        entries.push_back(Localization::Get(arrayId + "_" + std::to_string(i)));
+    for (int i = 0; i < count; ++i) {
+        const std::string term = arrayId + "_" + std::to_string(i);
+        std::string text = Localization::Get(term);
+        if (text == term)
+            break;
+        entries.push_back(std::move(text));
+    }
     return entries;
 }
 

@@ -43,10 +43,17 @@ public:
     std::int32_t solutionOffsetY = 0;
     PuzzleScreenSize screenSize = PuzzleScreenSize::NORMAL;
 
-    // The record of a file's text, or none with the reason in error (malformed JSON, a value
-    // of the wrong type, an unknown enumeration name, a grid kind other than SQUARE or TRIANGLE).
+    // The record of a file's text, or none with the reason in error (malformed or too deeply nested
+    // JSON, a value of the wrong type, an unknown enumeration name or number, a grid kind other than
+    // SQUARE or TRIANGLE, or a value past CheckBounds). An accepted record decodes on every board.
     static std::optional<PuzzleJSON> Parse(const std::string& text, std::string* error = nullptr);
     static std::optional<PuzzleJSON> FromJson(const nlohmann::json& json, std::string* error = nullptr);
+
+    // Why the record cannot be shown or searched, or none: a size past the largest board
+    // (GridLimits), a screen size no board lays out, a move count past the sticks or free slots
+    // of its figure, an offset outside the board, or a stick of the figure or of a stored
+    // solution outside the declared size or off the board of its screen size.
+    std::optional<std::string> CheckBounds() const;
 };
 
 } // namespace Marrowfen::Stickwright::Domain

@@ -42,20 +42,14 @@ void ServiceLocator::Store(TypeId type, const std::string& key, Entry entry) {
     Services<Entry>().insert_or_assign(Slot{type, key}, std::move(entry));
 }
 
-void ServiceLocator::Register(TypeId type, const std::string& key, std::shared_ptr<void> service) {
-    if (type == Platform::DI::TypeOf<ServiceResolver>()) {
-        RegisterResolver(key, std::static_pointer_cast<ServiceResolver>(std::move(service)));
-        return;
-    }
-    Store(type, key, Entry{std::move(service), {}});
-}
-
 std::shared_ptr<void> ServiceLocator::Find(TypeId type, const std::string& key, NameOf name) {
     auto& services = Services<Entry>();
     auto it = services.find(Slot{type, key});
     if (it == services.end())
         ThrowNotFound(name(), key);
     const Entry& entry = it->second;
+    if (entry.objectType && *entry.objectType != type && entry.object)
+        ThrowInvalidCast(entry.objectName ? entry.objectName() : std::string("?"), name());
     if (entry.present && !entry.present())
         return nullptr;
     return entry.object;
@@ -88,6 +82,11 @@ void ServiceLocator::Clear() {
 
 void ServiceLocator::ThrowNotFound(const std::string& typeName, const std::string& key) {
     throw Platform::KeyNotFoundError("Service not found for type " + typeName + " with key \"" + key + "\"");
+}
+
+void ServiceLocator::ThrowInvalidCast(const std::string& objectType, const std::string& asType) {
+    throw Platform::InvalidCastError("Unable to cast object of type '" + objectType + "' to type '" + asType +
+                                     "'.");
 }
 
 } // namespace Marrowfen::Stickwright::Utils

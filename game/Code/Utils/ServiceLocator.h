@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -43,12 +44,31 @@ public:
                     [ref] { return !ref.IsMissing(); }};
         Store(Platform::DI::TypeOf<T>(), key, std::move(entry));
     }
-    // Untyped: the object must be of `type`; it is found by Get of that type.
-    static void Register(Platform::DI::TypeId type, const std::string& key, std::shared_ptr<void> service);
+    // Untyped: stored under `type` and found by Get of that type. The object's own static type U
+    // is kept, so a Get of `type` that is not U fails with InvalidCastError (to register an object
+    // under a base type, hand in a pointer of that base type). A void pointer is not checked.
+    template <class U>
+    static void Register(Platform::DI::TypeId type, const std::string& key, std::shared_ptr<U> service) {
+        if (type == Platform::DI::TypeOf<Platform::DI::ServiceResolver>()) {
+            if constexpr (std::is_void_v<U> || std::is_convertible_v<U*, Platform::DI::ServiceResolver*>)
+                RegisterResolver(key,
+                                 std::static_pointer_cast<Platform::DI::ServiceResolver>(std::move(service)));
+            else
+                ThrowInvalidCast(Platform::DI::TypeName<U>(),
+                                 Platform::DI::TypeName<Platform::DI::ServiceResolver>());
+            return;
+        }
+        Entry entry{std::move(service), {}};
+        if constexpr (!std::is_void_v<U>) {
+            entry.objectType = Platform::DI::TypeOf<U>();
+            entry.objectName = &Platform::DI::TypeName<U>;
+        }
+        Store(type, key, std::move(entry));
+    }
 
     template <class T> static std::shared_ptr<T> Get() { return Get<T>(std::string()); }
     // Null for a stored null (or a destroyed component). Throws KeyNotFoundError for a pair never
-    // registered.
+    // registered, and InvalidCastError for an object of another type.
     template <class T> static std::shared_ptr<T> Get(const std::string& key) {
         if constexpr (std::is_same_v<T, Platform::DI::ServiceResolver>)
             return GetResolver(key);
@@ -63,6 +83,9 @@ private:
     struct Entry {
         std::shared_ptr<void> object;
         std::function<bool()> present; // empty: always present
+        // The static type of the object handed to an untyped Register; unset: the slot's own type.
+        std::optional<Platform::DI::TypeId> objectType;
+        std::string (*objectName)() = nullptr;
     };
     using NameOf = std::string (*)();
 
@@ -72,6 +95,7 @@ private:
                                  std::shared_ptr<Platform::DI::ServiceResolver> resolver);
     static std::shared_ptr<Platform::DI::ServiceResolver> GetResolver(const std::string& key);
     [[noreturn]] static void ThrowNotFound(const std::string& typeName, const std::string& key);
+    [[noreturn]] static void ThrowInvalidCast(const std::string& objectType, const std::string& asType);
 };
 
 } // namespace Marrowfen::Stickwright::Utils

@@ -2,6 +2,7 @@
 
 #include "platform/Core/Log.h"
 #include "platform/Engine/Application.h"
+#include "platform/Json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,7 @@ void WriteLine(const nlohmann::ordered_json& line) {
         Log::Error("Analytics: cannot write " + file.string());
         return;
     }
-    out << line.dump() << '\n';
+    out << Platform::Json::Dump(line) << '\n';
 }
 
 } // namespace

@@ -1,35 +1,42 @@
 #include "platform/Services/GamesService/AchievementStore.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
+#include "platform/Json/Json.h"
 
 namespace Platform::Services::GamesService {
 
 namespace fs = std::filesystem;
 
-AchievementStore::AchievementStore(fs::path directory) : directory_(std::move(directory)) {}
+AchievementStore::AchievementStore(fs::path directory) : directory_(std::move(directory)) {
+    TextFiles::RemoveStaleTemporaries(FilePath());
+}
 
 AchievementStore::Table AchievementStore::Read() const {
     Table table;
     const fs::path path = FilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code error;
+    if (!fs::exists(path, error))
         return table;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        Log::Warning("GamesService: " + path.string() + " is unreadable; starting from no achievements.");
+    std::string reason;
+    auto text = TextFiles::Read(path, &reason);
+    auto parsed = text ? Json::ParseUnordered(*text) : Json::ReadResult<nlohmann::json>::Fail(reason);
+    if (!parsed || !parsed->is_object()) {
+        Log::Warning("GamesService: " + path.string() + " is unreadable (" +
+                     (parsed ? std::string("not an object") : parsed.Reason()) +
+                     "); starting from no achievements.");
         return table;
     }
+    const nlohmann::json& json = parsed.Value();
     for (const auto& [user, achievements] : json.items()) {
         if (!achievements.is_object())
             continue;
         for (const auto& [id, progress] : achievements.items())
-            if (progress.is_number())
+            if (progress.is_number() && std::isfinite(progress.get<double>()))
                 table[user][id] = progress.get<double>();
     }
     return table;
@@ -43,18 +50,9 @@ bool AchievementStore::Write(const Table& table) const {
             json[user][id] = progress;
     std::error_code error;
     fs::create_directories(directory_, error);
-    fs::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << json.dump()) || !out.flush()) {
-            Log::Warning("GamesService: cannot write " + temporary.string() + ".");
-            return false;
-        }
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        Log::Warning("GamesService: cannot replace " + path.string() + ": " + error.message());
+    std::string reason;
+    if (!TextFiles::WriteAtomically(path, Json::Dump(json), &reason)) {
+        Log::Warning("GamesService: cannot write " + path.string() + ": " + reason + ".");
         return false;
     }
     return true;

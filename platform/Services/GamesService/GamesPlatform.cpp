@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Async/FrameScheduler.h"
 #include "platform/Core/Log.h"
 #include "platform/Engine/Application.h"
+#include "platform/Json/Json.h"
 #include "platform/Services/GamesService/AchievementStore.h"
 #include "platform/Services/GamesService/LocalProfile.h"
 
@@ -27,6 +30,12 @@ State& S() {
     return state;
 }
 
+// The id keys the achievement store, whose writer replaces invalid UTF-8: the id in memory is the
+// same text, so a player's progress reads back under the id it was stored with.
+std::string StorableId(const std::string& id) {
+    return nlohmann::json::parse(Json::Dump(nlohmann::json(id))).get<std::string>();
+}
+
 void OnMainThread(std::function<void()> action) {
     Async::FrameScheduler::Main().Post(Async::FramePhase::Update, std::move(action));
 }
@@ -44,8 +53,8 @@ bool GamesPlatform::IsActivated() {
 void GamesPlatform::Authenticate(std::function<void(SignInStatus)> callback) {
     SignInStatus status = S().activated ? S().scriptedSignIn : SignInStatus::InternalError;
     if (status == SignInStatus::Success) {
-        S().userId = S().userIdSetting.empty() ? LocalProfile(DataDirectory()).LoadOrCreateUserId()
-                                               : S().userIdSetting;
+        S().userId = StorableId(S().userIdSetting.empty() ? LocalProfile(DataDirectory()).LoadOrCreateUserId()
+                                                          : S().userIdSetting);
     } else {
         if (!S().activated)
             Log::Warning("GamesService: sign-in before activation.");

@@ -1,15 +1,14 @@
 #include "platform/Services/GamesService/LocalProfile.h"
 
-#include <fstream>
 #include <iomanip>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
+#include "platform/Json/Json.h"
 
 namespace Platform::Services::GamesService {
 
@@ -27,13 +26,13 @@ std::string NewUserId() {
 }
 
 std::optional<std::string> ReadUserId(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    auto text = TextFiles::Read(path);
+    if (!text)
         return std::nullopt;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object() || !json.contains("userId") || !json["userId"].is_string())
+    auto json = Json::ParseUnordered(*text);
+    if (!json || !json->is_object() || !json->contains("userId") || !(*json)["userId"].is_string())
         return std::nullopt;
-    std::string id = json["userId"].get<std::string>();
+    std::string id = (*json)["userId"].get<std::string>();
     if (id.empty())
         return std::nullopt;
     return id;
@@ -42,18 +41,7 @@ std::optional<std::string> ReadUserId(const fs::path& path) {
 bool WriteAtomically(const fs::path& path, const std::string& text) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
-    fs::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << text;
-        if (!out.flush())
-            return false;
-    }
-    fs::rename(temporary, path, error);
-    return !error;
+    return TextFiles::WriteAtomically(path, text);
 }
 
 } // namespace
@@ -62,13 +50,15 @@ LocalProfile::LocalProfile(fs::path directory) : directory_(std::move(directory)
 
 std::string LocalProfile::LoadOrCreateUserId() const {
     const fs::path path = FilePath();
-    if (fs::exists(path)) {
+    TextFiles::RemoveStaleTemporaries(path);
+    std::error_code error;
+    if (fs::exists(path, error)) {
         if (auto id = ReadUserId(path))
             return *id;
         Log::Warning("GamesService: the profile " + path.string() + " is unreadable; making a new one.");
     }
     std::string id = NewUserId();
-    if (!WriteAtomically(path, nlohmann::json{{"userId", id}}.dump()))
+    if (!WriteAtomically(path, Json::Dump(nlohmann::json{{"userId", id}})))
         Log::Warning("GamesService: cannot write the profile " + path.string() + ".");
     return id;
 }

@@ -2,6 +2,7 @@
 #include "foundation/files/AndroidPersistentDataPathUtils.h"
 #include "foundation/files/PersistentDataPathSolver.h"
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
 #include "platform/Services/AndroidBridge/DesktopAndroidBridge.h"
 #include "platform/Services/AndroidBridge/FakeAndroidBridge.h"
 #include "tests/support/TempDir.h"
@@ -158,6 +159,89 @@ TEST_F(FilesTest, DeviceCandidatesInOrder) {
     EXPECT_FALSE(fs::exists(root / "storage" / "emulated")); // a missing parent is never created
     EXPECT_EQ(PersistentDataPathSolver::persistentDataPath(), expected[0]);
     EXPECT_EQ(bridge->LiveObjects(), 0u);
+}
+
+TEST_F(FilesTest, DesktopPlayingNeverProbesTheAndroidCandidates) {
+    const std::string id = "com.example.game";
+    const fs::path root = dir / "device";
+    // Folders that happen to exist on a desktop under the Android names.
+    fs::create_directories(root / "storage" / "emulated" / "0" / "Android" / "data" / id / "files");
+    fs::create_directories(root / "data" / "data" / id / "files");
+    fs::create_directories(dir / "default");
+    PersistentDataPathSolver::Environment env{
+        std::make_shared<DesktopAndroidBridge>(), (dir / "default").string(), id, false, true, root.string()};
+    PersistentDataPathSolver::SetEnvironment(env);
+    EXPECT_EQ(PersistentDataPathSolver::persistentDataPath(), (dir / "default").string());
+    for (const auto& path : PersistentDataPathSolver::persistentDataPaths())
+        EXPECT_EQ(path, (dir / "default").string());
+}
+
+TEST_F(FilesTest, ReadsTheEncodingFromTheByteOrderMark) {
+    const std::string json = R"({"text":"Ключ ✓ 𝄞","count":3})";
+    auto utf16 = [&](bool big) {
+        std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
+        std::u32string cps;
+        for (std::size_t i = 0; i < json.size();) { // decode the UTF-8 literal
+            auto c = static_cast<unsigned char>(json[i]);
+            int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+            char32_t cp = n == 1 ? c : c & (0x3F >> (n - 1));
+            for (int k = 1; k < n; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(json[i + k]) & 0x3F);
+            cps.push_back(cp);
+            i += static_cast<std::size_t>(n);
+        }
+        auto unit = [&](char16_t u) {
+            out += static_cast<char>(big ? u >> 8 : u & 0xFF);
+            out += static_cast<char>(big ? u & 0xFF : u >> 8);
+        };
+        for (char32_t cp : cps) {
+            if (cp >= 0x10000) {
+                unit(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+                unit(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+            } else {
+                unit(static_cast<char16_t>(cp));
+            }
+        }
+        return out;
+    };
+    const std::pair<const char*, std::string> files[] = {{"plain.json", json},
+                                                         {"utf8.json", "\xEF\xBB\xBF" + json},
+                                                         {"le.json", utf16(false)},
+                                                         {"be.json", utf16(true)}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        EXPECT_EQ(JsonFiles::LoadAndDeserialize<Note>(name), (Note{"Ключ ✓ 𝄞", 3}));
+    }
+}
+
+TEST_F(FilesTest, DeepOrHugeFilesAreNoRecordWithTheReason) {
+    Platform::Log::Capture log;
+    std::ofstream(dir / "deep.json", std::ios::binary)
+        << std::string(100000, '[') << std::string(100000, ']');
+    EXPECT_FALSE(JsonFiles::LoadAndDeserialize<Note>("deep.json"));
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than 64 levels"));
+    EXPECT_FALSE(JsonFiles::Deserialize<Note>(R"({"text":"a","count":1,"x":)" + std::string(65, '[') +
+                                              std::string(65, ']') + "}"));
+    EXPECT_TRUE(JsonFiles::Deserialize<Note>(R"({"text":"[[[[","count":1,"x":)" + std::string(60, '[') +
+                                             std::string(60, ']') + "}"));
+    {
+        std::ofstream big(dir / "big.json", std::ios::binary);
+        big << std::string(Platform::TextFiles::MaxBytes + 1, ' ');
+    }
+    EXPECT_FALSE(JsonFiles::LoadAndDeserialize<Note>("big.json"));
+    EXPECT_TRUE(log.ContainsSubstring("larger than"));
+}
+
+TEST_F(FilesTest, WritingReplacesInvalidUtf8AndLeavesNoTemporaryFile) {
+    EXPECT_EQ(JsonFiles::Serialize(Note{"bad \xFF byte", 1}),
+              "{\"text\":\"bad \xEF\xBF\xBD byte\",\"count\":1}");
+    JsonFiles::Save(Note{"a", 1}, "note.json");
+    JsonFiles::Save(Note{"b", 2}, "note.json");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.Path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"note.json"});
 }
 
 TEST_F(FilesTest, AndroidFilesDirectories) {

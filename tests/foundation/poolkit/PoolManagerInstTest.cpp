@@ -43,6 +43,16 @@ protected:
         bin->prefab = Ref<SceneObject>(prefab);
         return bin;
     }
+    // Eight copies made, five kept by trims at least 5 s apart, in a manager trimming every 10 s.
+    std::shared_ptr<PoolRecycleBin> TrimmedBinOfEight(SceneObject& prefab) {
+        auto bin = std::make_shared<PoolRecycleBin>();
+        bin->prefab = Ref<SceneObject>(prefab);
+        bin->instancesToPreallocate = 8;
+        bin->cullExcessPrefabs = true;
+        bin->cullInterval = 5;
+        MakeManager({bin}, false, 10);
+        return bin;
+    }
     void StepSeconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.5)
             FrameLoop::Step(0.5);
@@ -110,12 +120,7 @@ TEST_F(PoolTest, BinThatCannotGrowRefusesInsteadOfLooping) {
 
 TEST_F(PoolTest, TrimmingTakesAboutHalfTheExcessPerInterval) {
     auto& stick = MakeTemplate("Stick");
-    auto bin = std::make_shared<PoolRecycleBin>();
-    bin->prefab = Ref<SceneObject>(stick);
-    bin->instancesToPreallocate = 8;
-    bin->cullExcessPrefabs = true;
-    bin->cullInterval = 5;
-    auto& pool = MakeManager({bin}, false, 10);
+    auto bin = TrimmedBinOfEight(stick);
     // The manager trims once as it wakes.
     EXPECT_EQ(bin->FreeCount(), 6u);
     StepSeconds(5);
@@ -124,7 +129,24 @@ TEST_F(PoolTest, TrimmingTakesAboutHalfTheExcessPerInterval) {
     EXPECT_EQ(bin->FreeCount(), 5u);
     StepSeconds(20);
     EXPECT_EQ(bin->FreeCount(), 5u) << "never below the kept count";
-    (void)pool;
+}
+
+TEST_F(PoolTest, TrimmingAndTheFreeCountSkipCopiesDestroyedFromOutside) {
+    auto& stick = MakeTemplate("Stick");
+    auto bin = TrimmedBinOfEight(stick);
+    ASSERT_EQ(bin->FreeCount(), 6u);
+    // Two free copies go with their parent's clean-up, not through the bin.
+    int destroyed = 0;
+    for (SceneObject* copy : SceneManager::GetActiveScene().GetRootObjects())
+        if (destroyed < 2 && copy != &stick && copy->Name() == "Stick" && !copy->ActiveSelf()) {
+            Destroy(*copy);
+            ++destroyed;
+        }
+    ASSERT_EQ(destroyed, 2);
+    FrameLoop::Step(0.1);
+    EXPECT_EQ(bin->FreeCount(), 4u);
+    StepSeconds(11);
+    EXPECT_EQ(bin->FreeCount(), 4u) << "below the kept count, nothing more is trimmed";
 }
 
 TEST_F(PoolTest, DoubleDespawnWarnsOnceAndChangesNothing) {
@@ -221,7 +243,9 @@ TEST_F(PoolTest, SceneChangeDropsBinsThatDoNotPersist) {
         SceneManager::LoadScene("Board");
         ASSERT_FALSE(kept.IsMissing());
         EXPECT_EQ(kept->recycleBinForTemplateName("Stick") != nullptr, c.binKept);
-        EXPECT_EQ(bin->FreeCount(), c.binKept ? 5u : 0u);
+        // Without a root the free copies lay at the old scene's root and went with it: a kept bin
+        // counts only the copies that still exist.
+        EXPECT_EQ(bin->FreeCount(), 0u);
     }
 }
 

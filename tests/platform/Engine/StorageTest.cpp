@@ -5,6 +5,7 @@
 
 #include "platform/Core/Log.h"
 #include "platform/Engine/Application.h"
+#include "platform/Engine/FrameLoop.h"
 #include "platform/Engine/Prefs.h"
 #include "platform/Engine/Resources.h"
 #include "tests/platform/Engine/EngineFixture.h"
@@ -64,6 +65,53 @@ TEST_F(StorageTest, AMalformedPrefsFileIsLoggedAndIgnored) {
     EXPECT_TRUE(Prefs::Save());
     Prefs::Load();
     EXPECT_EQ(Prefs::GetInt("k"), 1);
+}
+
+TEST_F(StorageTest, PrefsReachTheDiskAtTheEndOfAFrameInWhichTheyChanged) {
+    const fs::path file = dir_ / "data" / "prefs.json";
+    FrameLoop::Step(1.0 / 60);
+    EXPECT_FALSE(fs::exists(file)) << "nothing changed, nothing written";
+    Prefs::SetInt("attempts", 4);
+    FrameLoop::Step(1.0 / 60);
+    ASSERT_TRUE(fs::exists(file));
+    const auto written = fs::last_write_time(file);
+    Prefs::ResetForTests(); // what a killed run's successor reads
+    EXPECT_EQ(Prefs::GetInt("attempts"), 4);
+    FrameLoop::Step(1.0 / 60);
+    EXPECT_EQ(fs::last_write_time(file), written) << "an unchanged frame does not write";
+}
+
+TEST_F(StorageTest, PrefsKeepTheFileModeAndClearWhatAKilledWriteLeft) {
+    const fs::path file = dir_ / "data" / "prefs.json";
+    Write(file, R"({"k":1})");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    Write(dir_ / "data" / "prefs.json.tmp", "{");
+    Write(dir_ / "data" / ".prefs.json.tmp", "{");
+    EXPECT_EQ(Prefs::GetInt("k"), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.json.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / "data" / ".prefs.json.tmp"));
+    Prefs::SetInt("k", 2);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StorageTest, EditedPrefsOutsideTheGettersTypeGiveTheDefault) {
+    Write(dir_ / "data" / "prefs.json",
+          R"({"big":5000000000,"huge":18446744073709551615,"low":-2147483649,"max":2147483647,"far":1e300,)"
+          R"("deep":)" +
+              std::string(100, '[') + std::string(100, ']') + "}");
+    Platform::Log::Capture log;
+    EXPECT_EQ(Prefs::GetInt("max", -1), -1) << "the whole file is refused";
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper"));
+    Write(dir_ / "data" / "prefs.json",
+          R"({"big":5000000000,"huge":18446744073709551615,"low":-2147483649,"max":2147483647,"far":1e300})");
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt("big", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("huge", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("low", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("max", -1), 2147483647);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("far", -1), -1);
 }
 
 TEST_F(StorageTest, TextAssetsAreFoundByNameWithoutExtension) {

@@ -32,9 +32,16 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithTheirNumber) {
         {"tap 1 2", "line 1"},
         {"1 tap 5\n", "tap needs"},
         {"1 tap 1 2\n2 key nosuchkey\n", "line 2: unknown key"},
-        {"1 drag 0 0 1 1 0", "frames at least 1"},
+        {"1 drag 0 0 1 1 0", "frames from 1"},
         {"1 swipe 0 0", "unknown action"},
         {"-3 tap 1 1", "line 1"},
+        // Numbers past the bounds, whose sums would overflow in the frame arithmetic.
+        {"1 drag 0 0 1 1 2147483647", "frames from 1"},
+        {"2147483647 drag 0 0 1 1 5", "expected a frame from 0"},
+        {"99999999999 tap 1 1", "line 1"},
+        {"16777216 drag 0 0 1 1 16777216", ""},
+        {"1 tap 1e30 5", "a position past"},
+        {"1 tap 1e50 5", "tap needs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

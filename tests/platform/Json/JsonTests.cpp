@@ -178,3 +178,55 @@ TEST(JsonWrite, InvalidUtf8IsReplacedNotThrown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(JsonDepth, NestingPastTheLimitIsNoRecordBeforeParsing) {
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {std::string(64, '[') + std::string(64, ']'), true},
+        {std::string(65, '[') + std::string(65, ']'), false},
+        {"{\"a\":" + std::string(100000, '[') + "}", false}, // malformed too, but refused for the depth
+        {R"({"s":"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         true},
+        {R"({"s":"\"[[[["})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        auto parsed = Json::Parse(c.text);
+        EXPECT_EQ(parsed.HasValue(), c.accepted) << parsed.Reason();
+        EXPECT_EQ(Json::ParseUnordered(c.text).HasValue(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_NE(parsed.Reason().find("nested deeper than 64"), std::string::npos) << parsed.Reason();
+        }
+    }
+    std::string object;
+    for (int i = 0; i < 5000; ++i)
+        object += "{\"a\":";
+    object += "1" + std::string(5000, '}');
+    EXPECT_FALSE(Json::Read<Move>(object));
+}
+
+TEST(JsonDump, InvalidUtf8IsReplacedInBothKindsOfValue) {
+    EXPECT_EQ(Json::Dump(Json::Value("a\xFF"
+                                     "b")),
+              "\"a\xEF\xBF\xBD"
+              "b\"");
+    EXPECT_EQ(Json::Dump(nlohmann::json{{"k", "\xC3"}}, 1), "{\n \"k\": \"\xEF\xBF\xBD\"\n}");
+}
+
+struct F {
+    float f = 0;
+    template <class V> void Fields(V& v) { v("f", f); }
+};
+
+TEST(JsonNumbers, FloatsPastTheFieldTypeAreOutOfRange) {
+    EXPECT_FALSE(Json::Read<F>(R"({"f":1e300})"));
+    EXPECT_FALSE(Json::Read<F>(R"({"f":-3.5e38})"));
+    EXPECT_FLOAT_EQ(Json::Read<F>(R"({"f":2.5})")->f, 2.5f);
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/TimerJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/TimeFormat.h"
@@ -106,6 +108,37 @@ DateTime TimerJson::NormalizeUtc(DateTime value) {
 
 bool TimerJson::IsValidUtcTicks(std::int64_t ticks) {
     return ticks >= DateTime::MinTicks && ticks <= DateTime::MaxTicks;
+}
+
+void to_json(nlohmann::ordered_json& json, const TimerJson& timer) {
+    json = nlohmann::ordered_json::object();
+    json["startDate"] = timer.startDate.ticks;
+    json["interval"] = timer.interval.ticks;
+}
+
+void from_json(const nlohmann::ordered_json& json, TimerJson& timer) {
+    using Json = nlohmann::ordered_json;
+    if (!json.is_object())
+        throw Json::type_error::create(302, std::string("a timer is an object, not ") + json.type_name(),
+                                       &json);
+    auto ticks = [&](const char* key, std::int64_t low, std::int64_t high, std::int64_t fallback) {
+        auto it = json.find(key);
+        if (it == json.end() || it->is_null())
+            return fallback;
+        if (!it->is_number_integer())
+            throw Json::type_error::create(302, std::string(key) + " must be a whole number of ticks", &*it);
+        const bool fits = it->is_number_unsigned()
+                              ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                              : it->get<std::int64_t>() >= low && it->get<std::int64_t>() <= high;
+        if (!fits)
+            throw Json::out_of_range::create(406, std::string(key) + " is outside the date range", &*it);
+        return it->get<std::int64_t>();
+    };
+    TimerJson read;
+    read.startDate =
+        DateTime::Utc(ticks("startDate", DateTime::MinTicks, DateTime::MaxTicks, read.startDate.ticks));
+    read.interval = TimeSpan{ticks("interval", -DateTime::MaxTicks, DateTime::MaxTicks, read.interval.ticks)};
+    timer = read;
 }
 
 } // namespace App

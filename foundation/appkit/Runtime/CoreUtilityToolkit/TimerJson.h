@@ -7,6 +7,8 @@
 
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/DateTime.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace App {
 
 class TimerJson {
@@ -50,5 +52,12 @@ private:
     static std::mutex& ClockLock();
     inline static std::int64_t lastObservedUtcTicks_ = 0;
 };
+
+// The stored form, so a timer goes through JsonFiles: {"startDate":<ticks>,"interval":<ticks>},
+// both in ticks of 100 ns (the start counted from 0001-01-01 UTC). Reading refuses (a JSON type or
+// range error) a start outside the date range or an interval longer than that range, and keeps
+// the default of a missing key.
+void to_json(nlohmann::ordered_json& json, const TimerJson& timer);
+void from_json(const nlohmann::ordered_json& json, TimerJson& timer);
 
 } // namespace App

@@ -1,5 +1,7 @@
 #include "game/Code/Core/Ads/AdsPolicyService.h"
 
+#include <limits>
+
 #include "platform/Core/Errors.h"
 #include "platform/Engine/Prefs.h"
 
@@ -75,7 +77,10 @@ int AdsPolicyService::GetInterstitialAttempts() const {
 }
 
 void AdsPolicyService::IncrementInterstitialAttempts() {
-    Prefs::SetInt(InterstitialAttemptsKey, GetInterstitialAttempts() + 1);
+    // The count comes from a file a player may edit: it saturates instead of wrapping.
+    const int attempts = GetInterstitialAttempts();
+    Prefs::SetInt(InterstitialAttemptsKey,
+                  attempts == std::numeric_limits<int>::max() ? attempts : attempts + 1);
 }
 
 void AdsPolicyService::ResetInterstitialAttempts() {

@@ -136,7 +136,7 @@ bool BoardDebugViewModel::TryRewriteTemplateSolutionFromCurrentBoard(std::string
     }
     record["solutionOffsetX"] = -dx;
     record["solutionOffsetY"] = -dy;
-    if (!Foundation::Files::JsonFiles::SafeWrite(path.string(), record.dump(2) + "\n")) {
+    if (!Foundation::Files::JsonFiles::SafeWrite(path.string(), Platform::Json::Dump(record, 2) + "\n")) {
         details = "failed to save puzzle json: cannot write " + path.string();
         return false;
     }

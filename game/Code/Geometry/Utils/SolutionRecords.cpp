@@ -9,12 +9,31 @@
 
 namespace Assets::Scripts::Domain {
 
+bool MoveInfo::Validate(std::string& reason) const {
+    namespace Limits = Marrowfen::Stickwright::Domain::GridLimits;
+    if (Limits::InRange(x, 0, Limits::MaxWidth - 1) && Limits::InRange(y, 0, Limits::MaxHeight - 1) &&
+        Limits::InRange(z, 0, Limits::MaxDepth - 1))
+        return true;
+    reason = "the move " + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) +
+             " lies outside the largest board";
+    return false;
+}
+
+bool SolutionInfo::Validate(std::string& reason) const {
+    namespace Limits = Marrowfen::Stickwright::Domain::GridLimits;
+    if (moves.size() <= static_cast<std::size_t>(Limits::MaxSlots))
+        return true;
+    reason = std::to_string(moves.size()) + " moves, more than the " + std::to_string(Limits::MaxSlots) +
+             " slots of the largest board";
+    return false;
+}
+
 float SolutionInfo::AverageXY() const {
     if (moves.empty())
         return 0;
     double sum = 0;
     for (const auto& m : moves)
-        sum += (m.x + m.y) / 2.0;
+        sum += (static_cast<double>(m.x) + m.y) / 2.0; // in double: x + y may pass int
     return static_cast<float>(sum / static_cast<double>(moves.size()));
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The records of a solution file ("puzzles/puzzle-N-sln.json"): the symmetry-grouped solutions
 // of one shape puzzle, each a list of puzzle-local moves, with the scores a solution computes.
+// Read through Platform::Json, a file whose moves name slots outside the largest board
+// (Domain::GridLimits) or whose solutions move more sticks than it has slots is no record.
+#include "game/Code/Domain/GridLimits.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +29,8 @@ struct MoveInfo {
         v("z", z);
         v("isRemove", isRemove);
     }
+    // A move read from a file names a slot of the largest board.
+    bool Validate(std::string& reason) const;
 };
 
 struct SolutionInfo {
@@ -42,6 +48,8 @@ struct SolutionInfo {
 
     bool operator==(const SolutionInfo&) const = default;
     template <class V> void Fields(V& v) { v("moves", moves); }
+    // No solution moves more sticks than the largest board has slots.
+    bool Validate(std::string& reason) const;
 };
 
 struct SolutionGroup {

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <vector>
 
 using namespace Marrowfen::Stickwright::Core;
 using Marrowfen::Foundation::Files::PersistentDataPathSolver;
@@ -59,6 +62,14 @@ protected:
     }
     fs::path SavePath() const { return dir / "save.json"; }
     fs::path AsidePath() const { return dir / "save.json.unreadable"; }
+    std::vector<fs::path> StampedCopies() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            if (entry.path().filename().string().starts_with("save.json.unreadable-"))
+                found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
 
     // Desktop: no legacy values.
     GameDataModel Model() { return GameDataModel({std::make_shared<DesktopAndroidBridge>(), false}); }
@@ -86,6 +97,12 @@ TEST_F(ProgressTest, StartUpMatrix) {
         {"wrong type", R"({"ShapesLevel":"twelve"})", std::nullopt, true},
         {"partial", R"({"ShapesLevel":7})", Record(7, 0), false},
         {"out of range levels", R"({"ShapesLevel":500,"NumbersLevel":-3})", Record(160, 0), false},
+        {"levels past 32 bits", R"({"ShapesLevel":4294967297,"NumbersLevel":-4294967297})", Record(160, 0),
+         false},
+        {"level past 64 bits", R"({"ShapesLevel":18446744073709551615})", Record(160, 0), false},
+        {"counter past 32 bits", R"({"resources":{"coins":5000000000},"ShapesLevel":3})", std::nullopt, true},
+        {"fractional counter", R"({"resources":{"coins":1.5}})", std::nullopt, true},
+        {"deeply nested", std::string(5000, '[') + std::string(5000, ']'), std::nullopt, true},
     };
     for (const auto& file : files) {
         for (Legacy legacy : {Legacy::Present, Legacy::Absent, Legacy::Editor}) {
@@ -119,13 +136,18 @@ TEST_F(ProgressTest, StartUpMatrix) {
                 auto reread = nlohmann::ordered_json::parse(*written).get<SaveJson>();
                 EXPECT_EQ(reread, expected);
             }
-            const auto aside = ReadFile(AsidePath());
+            // The copy kept by an earlier start is never replaced; this start's gets a name of its own.
+            EXPECT_EQ(ReadFile(AsidePath()), std::optional<std::string>("older copy"));
+            const auto stamped = StampedCopies();
             if (file.unreadable) {
-                EXPECT_EQ(aside, file.content);
-                EXPECT_TRUE(log.ContainsSubstring("save.json.unreadable"));
+                ASSERT_EQ(stamped.size(), 1u);
+                EXPECT_EQ(ReadFile(stamped.front()), file.content);
+                EXPECT_TRUE(log.ContainsSubstring("kept as " + stamped.front().string()));
             } else {
-                EXPECT_EQ(aside, std::optional<std::string>("older copy"));
+                EXPECT_TRUE(stamped.empty());
             }
+            for (const auto& copy : stamped)
+                fs::remove(copy);
         }
     }
 }
@@ -253,6 +275,52 @@ TEST_F(ProgressTest, ResourceCounters) {
     EXPECT_TRUE(s.HasAny("hints"));
     EXPECT_FALSE(s.HasAny("zero"));
     EXPECT_FALSE(s.HasAny("missing"));
+}
+
+TEST_F(ProgressTest, EveryUnreadableStartKeepsItsOwnCopyUpToTheBound) {
+    std::vector<std::string> contents;
+    for (std::size_t i = 0; i < GameDataModel::MaxKeptUnreadableCopies + 3; ++i) {
+        contents.push_back("{broken " + std::to_string(i));
+        WriteFile(SavePath(), contents.back());
+        Platform::Log::Capture log;
+        auto model = Model();
+        EXPECT_EQ(model.Save, Record(0, 0));
+    }
+    const auto kept = StampedCopies();
+    ASSERT_EQ(kept.size(), GameDataModel::MaxKeptUnreadableCopies);
+    std::set<std::string> keptTexts;
+    for (const auto& copy : kept)
+        keptTexts.insert(*ReadFile(copy));
+    // The newest copies stay, the oldest went.
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        EXPECT_EQ(keptTexts.count(contents[i]), i >= 3 ? 1u : 0u) << contents[i];
+}
+
+TEST_F(ProgressTest, SavingKeepsTheFileModeAndWritesThroughALink) {
+    fs::create_directory(dir / "real");
+    WriteFile(dir / "real" / "save.json", R"({"ShapesLevel":2})");
+    fs::permissions(dir / "real" / "save.json", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(fs::path("real") / "save.json", SavePath());
+    // A write left half done by a kill in an earlier run, under today's and older names.
+    WriteFile(dir / "real" / ".save.json.tmp", "{\"Shapes");
+    WriteFile(dir / "real" / ".save.json.5f3a9c.tmp", "{");
+
+    auto model = Model();
+    EXPECT_EQ(model.Save, Record(2, 0));
+    EXPECT_FALSE(fs::exists(dir / "real" / ".save.json.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "real" / ".save.json.5f3a9c.tmp"));
+    model.OnCompleteLevel(2);
+
+    EXPECT_TRUE(fs::is_symlink(SavePath()));
+    const auto perms = fs::status(dir / "real" / "save.json").permissions();
+    EXPECT_EQ(perms & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    const auto written = ReadFile(dir / "real" / "save.json");
+    ASSERT_TRUE(written);
+    EXPECT_NE(written->find("\"ShapesLevel\":3"), std::string::npos);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "real"))
+        ++entries;
+    EXPECT_EQ(entries, 1u); // no temporary file is left beside it
 }
 
 TEST_F(ProgressTest, LegacyImportNeverThrows) {

@@ -68,7 +68,7 @@ TEST(PuzzleFile, ZeroSizesAreEstimatedFromTheLines) {
         int width, height;
     };
     const Case cases[] = {
-        {R"({"shapeMode":"SQUARE","shape":["-----","||||||"]})", 8, 4},
+        {R"({"shapeMode":"SQUARE","screenSize":"BIG6","shape":["-----","||||||"]})", 8, 4},
         {R"({"shapeMode":"TRIANGLE","shapeWidth":5,"shape":["-.-.-","/\\/\\","-.-"]})", 5, 4},
         {R"({"shapeMode":"TRIANGLE","shapeHeight":7,"shape":["-.-.-","/\\/\\"]})", 5, 4},
     };
@@ -142,9 +142,44 @@ TEST(PuzzleFile, UnreadableRecordsGiveNoRecordWithAReason) {
     }
 }
 
-TEST(PuzzleFile, StickOutsideTheDeclaredSizesFailsTheRead) {
-    EXPECT_THROW(Puzzle::readFromJSON(File(R"({"shapeWidth":2,"shapeHeight":1,"shape":["---"]})"), 0),
-                 Platform::ArgumentOutOfRangeError);
+TEST(PuzzleFile, RefusesWhatNoBoardCanShowWithTheReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const std::string wideLine = "\"" + std::string(40, '-') + "\"";
+    const Case cases[] = {
+        {R"({"shapeWidth":2,"shapeHeight":1,"shape":["---"]})", "outside the size 2 x 1"},
+        {R"({"shapeWidth":10000,"shapeHeight":10000})", "larger than the largest board"},
+        {R"({"shapeWidth":2147483647,"shapeHeight":1})", "larger than the largest board"},
+        {R"({"shapeWidth":-1})", "larger than the largest board"},
+        {R"({"gameMode":"ADD","gameModeValue":2000000000})", "'gameModeValue'"},
+        {R"({"gameModeValue":-1})", "'gameModeValue'"},
+        {R"({"shapeWidth":2,"shapeHeight":2,"shape":["-"],"gameModeValue":2})",
+         "more sticks than the figure's 1"},
+        {R"({"gameMode":"ADD","shapeWidth":1,"shapeHeight":1,"shape":["-"],"gameModeValue":2})",
+         "free slots"},
+        {R"({"solutionOffsetX":2147483000})", "solution offset"},
+        {R"({"screenSize":99})", "'screenSize' 99"},
+        {R"({"gameMode":7})", "'gameMode' 7"},
+        {R"({"formatVersion":2,"shapeWidth":3,"shapeHeight":3,"shapeV2":[{"x":2147483647,"y":0,"position":0}]})",
+         "outside the largest board"},
+        {R"({"solutions":[["-"]],"shapeWidth":1,"shapeHeight":1,"shape":[" ","|||"]})", "outside the size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::string error;
+        EXPECT_FALSE(PuzzleJSON::Parse(c.json, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(PuzzleJSON::Parse(R"({"shape":[)" + wideLine + "]}", &error));
+    EXPECT_NE(error.find("longer than"), std::string::npos) << error;
+    std::string lines = R"({"shape":[)";
+    for (int i = 0; i < 60; ++i)
+        lines += std::string(i ? "," : "") + "\" \"";
+    EXPECT_FALSE(PuzzleJSON::Parse(lines + "]}", &error));
+    EXPECT_NE(error.find("lines"), std::string::npos) << error;
 }
 
 TEST(PuzzleFile, MissingShapeLogsEmptyPuzzle) {
@@ -252,7 +287,8 @@ TEST(NumberPuzzleRecord, ReadsTheFileAndTheTypeTerms) {
         {R"({"puzzle":"3+4=9","solution":"5+4=9","type":"MOVE1"})", "3+4=9", NumberPuzzleType::MOVE1, 1,
          "move1Match", "MOVE1"},
         {R"({"puzzle":"8-2=1","type":1})", "8-2=1", NumberPuzzleType::MOVE2, 2, "move2Match", "MOVE2"},
-        {R"({})", "", NumberPuzzleType::MOVE1, 1, "move1Match", "MOVE1"},
+        {R"({"puzzle":"1+1=2 and more"})", "1+1=2 and more", NumberPuzzleType::MOVE1, 1, "move1Match",
+         "MOVE1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -271,6 +307,22 @@ TEST(NumberPuzzleRecord, ReadsTheFileAndTheTypeTerms) {
     EXPECT_FALSE(NumberPuzzleJSON::Parse(R"({"puzzle":5})"));
 }
 
+TEST(NumberPuzzleRecord, RefusesWhatTheBoardCannotLayOut) {
+    const char* refused[] = {
+        R"({})",                          // no equation
+        R"({"puzzle":"1+1="})",           // too short
+        R"({"puzzle":"x+1=2"})",          // not a digit where the board reads one
+        R"({"puzzle":"1+1=2","type":7})", // no such number of moves
+        R"({"puzzle":"1+1=2","type":-2147483648})",
+    };
+    for (const char* json : refused) {
+        SCOPED_TRACE(json);
+        std::string error;
+        EXPECT_FALSE(NumberPuzzleJSON::Parse(json, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 TEST(NumberPuzzleRecord, TemplateFigureIsThreeEightsAtColumnsZeroThreeSix) {
     const Puzzle t = NumberPuzzle::getSquareGridPuzzle();
     EXPECT_EQ(t.screenSize, Puzzle::ScreenSize::BIG7);
@@ -287,4 +339,13 @@ TEST(NumberPuzzleRecord, TemplateFigureIsThreeEightsAtColumnsZeroThreeSix) {
     }
     EXPECT_EQ(Sticks(t.Shape), expected);
     EXPECT_EQ(expected.size(), 21u);
+}
+
+TEST(PuzzleText, AnArrayLengthPastItsEntriesReadsOnlyTheEntriesThatExist) {
+    auto terms = TestTerms::English();
+    TestTerms::AddArray(terms, "descriptions", {"Make a house.", "Make a fish."});
+    terms["descriptions_length"] = "2000000000";
+    TestTerms::Scope scope("English", terms);
+    EXPECT_EQ(Puzzle::getStringArray("descriptions"),
+              (std::vector<std::string>{"Make a house.", "Make a fish."}));
 }

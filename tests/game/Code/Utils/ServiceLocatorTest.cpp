@@ -73,6 +73,22 @@ TEST_F(ServiceLocatorTest, UntypedRegistrationIsFoundUnderItsType) {
     EXPECT_THROW(ServiceLocator::Get<Marker>("k"), Platform::KeyNotFoundError);
 }
 
+TEST_F(ServiceLocatorTest, AnObjectOfAnotherTypeIsAnInvalidCast) {
+    ServiceLocator::Register(Platform::DI::TypeOf<Marker>(), "k", std::make_shared<Other>());
+    try {
+        (void)ServiceLocator::Get<Marker>("k");
+        FAIL() << "an Other came back as a Marker";
+    } catch (const Platform::InvalidCastError& e) {
+        EXPECT_NE(std::string(e.what()).find(Platform::DI::TypeName<Other>()), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(
+        ServiceLocator::Register(Platform::DI::TypeOf<ServiceResolver>(), "", std::make_shared<Other>()),
+        Platform::InvalidCastError);
+    // A stored null of either type is still null.
+    ServiceLocator::Register(Platform::DI::TypeOf<Marker>(), "n", std::shared_ptr<Other>());
+    EXPECT_EQ(ServiceLocator::Get<Marker>("n"), nullptr);
+}
+
 TEST_F(ServiceLocatorTest, ResolverFallsBackToTheRootOnceTheSceneScopeIsDisposed) {
     auto root = Root(1);
     ServiceLocator::Register<ServiceResolver>(root);

@@ -159,3 +159,40 @@ TEST_F(GamesPlatformTest, ReportThatCannotBeStoredFails) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GamesPlatformTest, AUserIdThatIsNotUtf8IsStoredWithReplacementsNotAnAbort) {
+    GamesPlatform::SetUserId("tester\xFF\xFE");
+    ASSERT_EQ(SignIn(), SignInStatus::Success);
+    std::optional<bool> reported;
+    GamesPlatform::ReportProgress("first", 100.0, [&](bool ok) { reported = ok; });
+    Frame();
+    ASSERT_TRUE(reported.has_value());
+    EXPECT_TRUE(*reported);
+    const auto stored = ReadJson(dir / "achievements.json");
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_TRUE(stored.contains("tester\xEF\xBF\xBD\xEF\xBF\xBD"));
+    EXPECT_FALSE(fs::exists(dir / ".achievements.json.tmp"));
+    EXPECT_EQ(GamesPlatform::StoredProgress("first"), 100.0) << "the progress reads back under the stored id";
+}
+
+TEST_F(GamesPlatformTest, DamagedOrDeepStoresAreReadAsNoAchievements) {
+    for (const std::string& text :
+         {std::string("{\"u\":{\"a\":1e999}}"), std::string(6000, '[') + std::string(6000, ']'),
+          std::string("{\"u\":\"x\",\"v\":{\"a\":50}}")}) {
+        SCOPED_TRACE(text.substr(0, 30));
+        NewRun();
+        std::ofstream(dir / "achievements.json", std::ios::binary) << text;
+        GamesPlatform::SetUserId("v");
+        ASSERT_EQ(SignIn(), SignInStatus::Success);
+        Platform::Log::Capture log;
+        const auto progress = GamesPlatform::StoredProgress("a");
+        if (text.find("\"v\"") != std::string::npos)
+            EXPECT_EQ(progress, 50.0);
+        else
+            EXPECT_FALSE(progress.has_value());
+    }
+}
+
+} // namespace

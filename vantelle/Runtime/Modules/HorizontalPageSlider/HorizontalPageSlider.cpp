@@ -162,8 +162,12 @@ void HorizontalPageSlider::ApplyContentWidth() {
 
 void HorizontalPageSlider::UpdatePagePlacement() {
     int pooled = static_cast<int>(pageObjects_.size());
-    if (pooled == 0)
+    if (pooled == 0) {
+        // No slot shows a page any more: a stale map would send the next layout past the list.
+        pageIndexToObjectIndex_.clear();
+        firstVisiblePageIndex_ = -1;
         return;
+    }
     // One page before the current one, unless a single slot has room for the current page only.
     int before = pooled > 1 ? 1 : 0;
     int first = pooled >= totalPageCount ? 0 : std::max(0, currentPageIndex_ - before);
@@ -250,8 +254,9 @@ void HorizontalPageSlider::RefreshLayout(float width) {
     pageWidth_ = width;
     ApplyContentWidth();
     for (const auto& [page, slot] : pageIndexToObjectIndex_)
-        if (UIRect* rect = pageObjects_[static_cast<std::size_t>(slot)].Get())
-            rect->SetAnchoredPosition({pageWidth_ * static_cast<float>(page), 0});
+        if (slot >= 0 && static_cast<std::size_t>(slot) < pageObjects_.size())
+            if (UIRect* rect = pageObjects_[static_cast<std::size_t>(slot)].Get())
+                rect->SetAnchoredPosition({pageWidth_ * static_cast<float>(page), 0});
     targetHorizontalPosition_ = -pageWidth_ * static_cast<float>(currentPageIndex_);
     SetContentX(targetHorizontalPosition_);
 }

@@ -4,6 +4,8 @@
 
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/TimeFormat.h"
 #include "foundation/appkit/Runtime/CoreUtilityToolkit/TimerJson.h"
+#include "foundation/files/JsonFiles.h"
+#include "platform/Core/Log.h"
 #include "tests/foundation/appkit/Runtime/ToolkitFixture.h"
 
 namespace {
@@ -144,6 +146,31 @@ TEST_F(TimerJsonTest, ZeroIntervalCountsAsComplete) {
     auto timer = TimerJson::CreateTimer({});
     EXPECT_FLOAT_EQ(timer.GetTimerProgress(), 1.0f);
     EXPECT_TRUE(timer.IsReady());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimerJsonFile, GoesThroughJsonFilesAndRefusesTicksOutsideTheDateRange) {
+    using Marrowfen::Foundation::Files::JsonFiles;
+    TimerJson timer;
+    timer.startDate = DateTime::Utc(DateTime::UnixEpochTicks + 5);
+    timer.interval = TimeSpan::FromMinutes(3);
+    const std::string text = JsonFiles::Serialize(timer);
+    EXPECT_EQ(text, "{\"startDate\":621355968000000005,\"interval\":1800000000}");
+    auto back = JsonFiles::Deserialize<TimerJson>(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->startDate, timer.startDate);
+    EXPECT_EQ(back->interval, timer.interval);
+    EXPECT_EQ(JsonFiles::Deserialize<TimerJson>("{}")->interval, TimeSpan::FromMinutes(10));
+
+    Platform::Log::Capture log;
+    for (const char* bad : {R"({"startDate":-1})", R"({"startDate":3155378976000000000})",
+                            R"({"interval":18446744073709551615})", R"({"interval":"soon"})", R"([])"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(JsonFiles::Deserialize<TimerJson>(bad));
+    }
 }
 
 } // namespace

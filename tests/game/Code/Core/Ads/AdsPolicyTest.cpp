@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/Code/Core/Ads/AdsGateway.h"
 #include "game/Code/Core/Ads/AdsPolicyService.h"
 #include "platform/Engine/Application.h"
@@ -186,3 +188,13 @@ TEST_F(AdsTest, GatewayTakesANodeAlreadyInTheScene) {
 }
 
 } // namespace
+
+TEST_F(AdsTest, AnEditedCountAtTheLargestIntSaturates) {
+    Prefs::SetInt(AdsPolicyService::InterstitialAttemptsKey, std::numeric_limits<int>::max());
+    AdsPolicyService policy(gateway);
+    policy.OnLevelRestarted(); // would wrap to the lowest int
+    EXPECT_EQ(policy.GetInterstitialAttempts(), std::numeric_limits<int>::max());
+    policy.TryShowInterstitialAd();
+    EXPECT_EQ(gateway->Shows(), 1);
+    EXPECT_EQ(policy.GetInterstitialAttempts(), 0);
+}

@@ -35,6 +35,14 @@ TEST_F(RecordsTest, SolutionScores) {
         {"none", {}, 0, 0, 0, 0, 2147483647, -2147483647 - 1},
         {"one", {{2, 5, 1, true}}, 3.5f, 5, 0, 0, 5, 5},
         {"two", {{0, 0, 0, true}, {2, 3, 1, false}}, 1.25f, 1.5f, 12, 1, 0, 3},
+        {"past int when summed",
+         {{2147483647, 2147483647, 0, true}},
+         2147483647.0f,
+         2147483647.0f,
+         0,
+         0,
+         2147483647,
+         2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,6 +81,36 @@ TEST_F(RecordsTest, SolutionFileRoundTripsWithItsKeys) {
     ASSERT_TRUE(read) << read.Reason();
     EXPECT_EQ(*read, data);
     EXPECT_FALSE(Platform::Json::Read<SolutionsData>(R"({"groups":[{"solutions":"x"}]})"));
+}
+
+TEST_F(RecordsTest, SolutionFileReaderRefusesMovesNoBoardHas) {
+    struct Case {
+        std::string json;
+        const char* reason; // empty: accepted
+    };
+    std::string tooMany = R"({"groups":[{"solutions":[{"moves":[)";
+    for (int i = 0; i < 433; ++i)
+        tooMany += std::string(i ? "," : "") + R"({"x":0,"y":0,"z":0})";
+    tooMany += "]}]}]}";
+    const Case cases[] = {
+        {R"({"groups":[{"solutions":[{"moves":[{"x":11,"y":11,"z":2,"isRemove":true}]}]}]})", ""},
+        {R"({"groups":[{"solutions":[{"moves":[{"x":2147483647,"y":0,"z":0}]}]}]})",
+         "outside the largest board"},
+        {R"({"groups":[{"solutions":[{"moves":[{"x":-1,"y":0,"z":0}]}]}]})", "outside the largest board"},
+        {R"({"groups":[{"solutions":[{"moves":[{"x":0,"y":0,"z":3}]}]}]})", "outside the largest board"},
+        {tooMany, "433 moves"},
+        {std::string(70, '[') + std::string(70, ']'), "nested deeper"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 80));
+        auto read = Platform::Json::Read<SolutionsData>(c.json);
+        if (*c.reason == 0) {
+            EXPECT_TRUE(read) << read.Reason();
+        } else {
+            ASSERT_FALSE(read);
+            EXPECT_NE(read.Reason().find(c.reason), std::string::npos) << read.Reason();
+        }
+    }
 }
 
 TEST_F(RecordsTest, ShapeStringsOfBothGrids) {

@@ -188,6 +188,23 @@ TEST_F(SliderFixture, GrowingThePoolNeverCustomizesPastTheLastPage) {
     EXPECT_TRUE(std::all_of(customized.begin(), customized.end(), [](int p) { return p >= 0 && p < 8; }));
 }
 
+TEST_F(SliderFixture, APoolShrunkToNothingLeavesNoStalePageForTheNextWidth) {
+    HorizontalPageSlider& slider = Build();
+    Step();
+    slider.GoToPage(4, false);
+    slider.visiblePageCount = 0;
+    slider.SetTotalPageCount(8);
+    EXPECT_TRUE(SlotPages().empty());
+    UIRect& own = *slider.Object().GetUIRect();
+    own.SetSizeDelta({300, own.SizeDelta().y}); // a width change lays out the page map
+    Step();
+    EXPECT_FLOAT_EQ(slider.PageWidth(), 300);
+    EXPECT_FLOAT_EQ(ContentX(), -1200);
+    slider.visiblePageCount = 3; // and the pool comes back whole
+    slider.SetTotalPageCount(8);
+    EXPECT_EQ(SlotPages(), (std::vector<int>{3, 4, 5}));
+}
+
 TEST_F(SliderFixture, IndicatorsAreTintedOrCustomized) {
     struct Case {
         const char* name;
