@@ -280,14 +280,19 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
         return offBoard;
     if (!hasFigure)
         return std::nullopt;
+    // A stick may go to any slot of the board, which can be larger than the figure's own grid.
+    const Features::Grid::GridSize board = shapeMode == PuzzleShapeModeType::TRIANGLE
+                                               ? Features::Grid::TriangleGridSizes::Get(scratch)
+                                               : Features::Grid::SquareGridSizes::Get(scratch);
     const std::int32_t sticks = Sticks(figure);
-    const std::int32_t freeSlots = figure.Count() - sticks;
+    const std::int32_t slots = std::max(figure.Count(), board.Col * board.Row * figure.Depth());
+    const std::int32_t freeSlots = slots - sticks;
     if ((gameMode == PuzzleGameMode::REMOVE || gameMode == PuzzleGameMode::MOVE) && gameModeValue > sticks)
         return "'gameModeValue' " + std::to_string(gameModeValue) +
                " asks for more sticks than the figure's " + std::to_string(sticks);
     if ((gameMode == PuzzleGameMode::ADD || gameMode == PuzzleGameMode::MOVE) && gameModeValue > freeSlots)
         return "'gameModeValue' " + std::to_string(gameModeValue) + " asks for more free slots than the " +
-               std::to_string(freeSlots) + " of the grid";
+               std::to_string(freeSlots) + " of the board";
     return std::nullopt;
 }
 

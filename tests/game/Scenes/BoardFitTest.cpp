@@ -73,6 +73,9 @@ std::string FullBoard(bool triangle, int columns, int rows, const char* screenSi
         }
         shape += std::string(r ? "," : "") + "\"" + even + "\",\"" + odd + "\"";
     }
+    // A move needs a free slot: the moving figures leave out their first stick.
+    if (std::string_view(mode) == "MOVE")
+        shape[shape.find_first_of("/|")] = ' ';
     return std::string(R"({"name":"M_full","gameMode":")") + mode +
            R"(","gameModeValue":1,"gameShapeValue":1,"shapeMode":")" + (triangle ? "TRIANGLE" : "SQUARE") +
            R"(","screenSize":")" + screenSize + R"(","shapeWidth":)" + std::to_string(columns) +
@@ -281,7 +284,7 @@ TEST_F(BoardFitTest, FullBoardsOfEverySizeFillThePlayArea) {
         int columns, rows;
     };
     const Board boards[] = {
-        {false, "NORMAL", 5, 6}, {false, "NORMAL", 6, 6}, {false, "BIG5", 6, 7},
+        {false, "NORMAL", 5, 6}, {false, "NORMAL", 4, 6}, {false, "BIG5", 6, 7},
         {false, "BIG6", 7, 8},   {false, "BIG7", 8, 9},   {true, "NORMAL", 6, 7},
         {true, "BIG5", 6, 7},    {true, "BIG6", 7, 8},    {true, "BIG7", 8, 9},
     };

@@ -157,8 +157,9 @@ TEST(PuzzleFile, RefusesWhatNoBoardCanShowWithTheReason) {
         {R"({"gameModeValue":-1})", "'gameModeValue'"},
         {R"({"shapeWidth":2,"shapeHeight":2,"shape":["-"],"gameModeValue":2})",
          "more sticks than the figure's 1"},
-        {R"({"gameMode":"ADD","shapeWidth":1,"shapeHeight":1,"shape":["-"],"gameModeValue":2})",
-         "free slots"},
+        // The NORMAL square board has 5 x 6 points of two slots each; one holds the stick.
+        {R"({"gameMode":"ADD","shapeWidth":1,"shapeHeight":1,"shape":["-"],"gameModeValue":60})",
+         "more free slots than the 59 of the board"},
         {R"({"solutionOffsetX":2147483000})", "solution offset"},
         {R"({"screenSize":99})", "'screenSize' 99"},
         {R"({"gameMode":7})", "'gameMode' 7"},
