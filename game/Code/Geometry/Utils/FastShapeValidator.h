@@ -1,7 +1,8 @@
 #pragma once
 // The finder's candidate check on a bitset of the flat grid: every shape the calculators can
-// count is precomputed as a stick mask, so a count is a run of mask tests and the used sticks
-// are a union of masks. It answers exactly as the calculator-based validation and pre-filters.
+// count on the puzzle's board is precomputed as a stick mask, so a count is a run of mask tests
+// and the used sticks are a union of masks. It answers exactly as the calculator-based
+// validation and pre-filters.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "game/Code/Domain/Array3D.h"
 #include "game/Code/Domain/Puzzle.h"
+#include "game/Code/Geometry/Utils/BoardCountFrame.h"
 
 namespace Marrowfen::Stickwright::Geometry {
 
@@ -32,7 +34,8 @@ public:
                static_cast<std::int64_t>(width) * height * depth <= MaxSlots;
     }
 
-    // The checks for candidates of width x height x depth (the finder's grid of the puzzle).
+    // The checks for candidates of width x height x depth (the finder's grid of the puzzle),
+    // counted as the puzzle's board counts them.
     FastShapeValidator(const Domain::Puzzle& puzzle, std::int32_t width, std::int32_t height,
                        std::int32_t depth);
 
@@ -88,6 +91,7 @@ private:
     std::int32_t depth_;
     std::int32_t slots_;
     std::int32_t words_;
+    BoardCountFrame frame_;
 
     bool prefilter_ = false;
     bool squareIsolation_ = false;

@@ -84,19 +84,26 @@ std::string SolutionFinder::GridState::ToString() const {
 }
 
 SolutionFinder::GridDataProviderAdapter::GridDataProviderAdapter(const Array3D<bool>& matchGrid)
-    : _matchGrid(matchGrid), _matchCache(static_cast<std::size_t>(matchGrid.Count())) {}
+    : GridDataProviderAdapter(matchGrid, {matchGrid.Width(), matchGrid.Height(), 0, 0}) {}
+
+SolutionFinder::GridDataProviderAdapter::GridDataProviderAdapter(const Array3D<bool>& matchGrid,
+                                                                 const BoardCountFrame& frame)
+    : _matchGrid(matchGrid), _frame(frame), _matchCache(static_cast<std::size_t>(matchGrid.Count())) {}
 
 bool SolutionFinder::GridDataProviderAdapter::IsInBounds(std::int32_t x, std::int32_t y,
                                                          std::int32_t z) const {
-    return x >= 0 && y >= 0 && z >= 0 && x < _matchGrid.Width() && y < _matchGrid.Height() &&
-           z < _matchGrid.Depth();
+    return x >= 0 && y >= 0 && z >= 0 && x < _frame.Columns && y < _frame.Rows && z < _matchGrid.Depth();
 }
 
 const Domain::Match* SolutionFinder::GridDataProviderAdapter::GetMatch(std::int32_t x, std::int32_t y,
                                                                        std::int32_t z) const {
-    if (!IsInBounds(x, y, z) || !_matchGrid.Get(x, y, z))
+    if (!IsInBounds(x, y, z))
         return nullptr;
-    auto& cell = _matchCache[static_cast<std::size_t>(_matchGrid.GetIndex(x, y, z))];
+    // Frame coordinates are at most the grid's size plus a board shift, so these stay small.
+    const std::int32_t gx = x - _frame.ColShift, gy = y - _frame.RowShift;
+    if (!IsMatchAt(_matchGrid, gx, gy, z))
+        return nullptr;
+    auto& cell = _matchCache[static_cast<std::size_t>(_matchGrid.GetIndex(gx, gy, z))];
     if (!cell)
         cell = std::make_unique<Domain::Match>();
     return cell.get();

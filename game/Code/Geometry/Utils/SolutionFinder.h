@@ -21,6 +21,7 @@
 #include "game/Code/Geometry/Triangle/HexagonShapeCalculator.h"
 #include "game/Code/Geometry/Triangle/QuadrangleShapeCalculator.h"
 #include "game/Code/Geometry/Triangle/TriangleShapeCalculator.h"
+#include "game/Code/Geometry/Utils/BoardCountFrame.h"
 #include "game/Code/Geometry/Utils/FastShapeValidator.h"
 #include "game/Code/Geometry/Utils/IGridDataProvider.h"
 #include "game/Code/Geometry/Utils/SolutionRecords.h"
@@ -84,15 +85,20 @@ public:
     // object every time, which is what the calculators' used-stick sets count.
     class GridDataProviderAdapter final : public IGridDataProvider {
     public:
+        // The grid on its own.
         explicit GridDataProviderAdapter(const Domain::Array3D<bool>& matchGrid);
+        // The grid laid on a board of the frame's size at the frame's shift; the board's other
+        // slots are empty.
+        GridDataProviderAdapter(const Domain::Array3D<bool>& matchGrid, const BoardCountFrame& frame);
         const Domain::Match* GetMatch(std::int32_t x, std::int32_t y, std::int32_t z) const override;
         bool IsInBounds(std::int32_t x, std::int32_t y, std::int32_t z) const override;
-        std::int32_t Columns() const override { return _matchGrid.Width(); }
-        std::int32_t Rows() const override { return _matchGrid.Height(); }
+        std::int32_t Columns() const override { return _frame.Columns; }
+        std::int32_t Rows() const override { return _frame.Rows; }
         std::int32_t Positions() const override { return _matchGrid.Depth(); }
 
     private:
         const Domain::Array3D<bool>& _matchGrid;
+        BoardCountFrame _frame;
         mutable std::vector<std::unique_ptr<Domain::Match>> _matchCache;
     };
 

@@ -13,7 +13,8 @@ bool SolutionFinder::ValidateSolution(const GridState& state, const Puzzle& puzz
                                       std::int32_t expectedMatchCount) const {
     if (!state.Matches)
         return false;
-    GridDataProviderAdapter grid(*state.Matches);
+    const auto& figure = *state.Matches;
+    GridDataProviderAdapter grid(figure, BoardCountFrame::Of(puzzle, figure.Width(), figure.Height()));
     if (expectedMatchCount < 0)
         expectedMatchCount = CountMatches(grid);
     if (!puzzle.Targets.empty())
@@ -279,14 +280,21 @@ bool SolutionFinder::QuickRejectTargetsWith(std::int32_t w, std::int32_t h, cons
     return false;
 }
 
+// The pre-filters of a figure of w x h slots, read through figureRead, as its board sees them.
 template <class Read>
-bool SolutionFinder::QuickRejectWith(const Puzzle& puzzle, std::int32_t w, std::int32_t h, Read read) {
+bool SolutionFinder::QuickRejectWith(const Puzzle& puzzle, std::int32_t w, std::int32_t h, Read figureRead) {
     if (puzzle.Targets.empty() && puzzle.GameShapeValue == -1)
         return false;
+    const BoardCountFrame frame = BoardCountFrame::Of(puzzle, w, h);
+    auto read = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        return figureRead(x - frame.ColShift, y - frame.RowShift, z);
+    };
+    const std::int32_t fw = frame.Columns, fh = frame.Rows;
     if (puzzle.ShapeMode == Puzzle::ShapeModeType::SQUARE)
-        return HasIsolatedSquareEdgeWith(w, h, read);
+        return HasIsolatedSquareEdgeWith(fw, fh, read);
     if (puzzle.ShapeMode == Puzzle::ShapeModeType::TRIANGLE)
-        return HasIsolatedTriangleEdgeWith(w, h, read) || QuickRejectTargetsWith(w, h, puzzle.Targets, read);
+        return HasIsolatedTriangleEdgeWith(fw, fh, read) ||
+               QuickRejectTargetsWith(fw, fh, puzzle.Targets, read);
     return false;
 }
 
@@ -315,7 +323,15 @@ bool SolutionFinder::QuickRejectMoveBeforeState(const Puzzle& puzzle, const Slot
     const auto& shape = puzzle.Shape;
     if (shape.Count() == 0)
         return false;
-    return QuickRejectWith(puzzle, shape.Width(), shape.Height(), MovedRead(shape, removeSet, addSet));
+    // The figure grid of the search, which may reach past the stored shape: an added stick
+    // there is on the grid even though the shape has no slot for it.
+    const std::int32_t w = GridWidth(puzzle), h = GridHeight(puzzle), d = GridDepth(puzzle);
+    auto read = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        if (x < 0 || y < 0 || z < 0 || x >= w || y >= h || z >= d || ContainsPosition(removeSet, x, y, z))
+            return false;
+        return ContainsPosition(addSet, x, y, z) || IsMatchAt(shape, x, y, z);
+    };
+    return QuickRejectWith(puzzle, w, h, read);
 }
 
 bool SolutionFinder::HasIsolatedSquareEdge(const Array3D<bool>& grid) {
