@@ -23,4 +23,23 @@ BoardCountFrame BoardCountFrame::Of(const Domain::Puzzle& puzzle, std::int32_t f
             std::max(size.Row, reach(size.RowShift, figureHeight)), size.ColShift, size.RowShift};
 }
 
+bool BoardCountFrame::CountsTarget(Domain::Puzzle::ShapeModeType grid, Domain::Puzzle::ShapeType kind) {
+    using Shape = Domain::Puzzle::ShapeType;
+    switch (grid) {
+    case Domain::Puzzle::ShapeModeType::SQUARE:
+        return kind == Shape::SQUARE;
+    case Domain::Puzzle::ShapeModeType::TRIANGLE:
+        return kind == Shape::TRIANGLE || kind == Shape::HEXAGON || kind == Shape::QUADRANGLE;
+    }
+    return false;
+}
+
+Domain::Puzzle::TargetList BoardCountFrame::CountedTargets(const Domain::Puzzle& puzzle) {
+    Domain::Puzzle::TargetList counted;
+    for (const auto& target : puzzle.Targets)
+        if (CountsTarget(puzzle.ShapeMode, target.first))
+            counted.push_back(target);
+    return counted;
+}
+
 } // namespace Marrowfen::Stickwright::Geometry

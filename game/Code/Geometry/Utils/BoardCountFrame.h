@@ -21,6 +21,12 @@ struct BoardCountFrame {
     // dropped from a count). Other grid kinds count on the figure's own grid.
     static BoardCountFrame Of(const Domain::Puzzle& puzzle, std::int32_t figureWidth,
                               std::int32_t figureHeight);
+
+    // Whether the board of the grid kind counts targets of the shape kind: squares on the square
+    // board; triangles, hexagons and rhombi on the triangle board. It leaves the others out.
+    static bool CountsTarget(Domain::Puzzle::ShapeModeType grid, Domain::Puzzle::ShapeType kind);
+    // The puzzle's targets that its board counts, in their order.
+    static Domain::Puzzle::TargetList CountedTargets(const Domain::Puzzle& puzzle);
 };
 
 } // namespace Marrowfen::Stickwright::Geometry

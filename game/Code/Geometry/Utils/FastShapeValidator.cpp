@@ -7,12 +7,6 @@ namespace Marrowfen::Stickwright::Geometry {
 
 using Domain::Puzzle;
 
-namespace {
-struct SlotXYZ {
-    std::int32_t x, y, z;
-};
-} // namespace
-
 FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width, std::int32_t height,
                                        std::int32_t depth)
     : width_(width), height_(height), depth_(depth), slots_(width * height * depth),
@@ -28,10 +22,10 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
     AddShapes(quadrangles_, {Kind::TopQuadrangle, Kind::BottomQuadrangle, Kind::Bottom2Quadrangle}, columns,
               rows - 1, 7);
 
-    targets_ = puzzle.Targets;
+    targets_ = BoardCountFrame::CountedTargets(puzzle);
     shapeValue_ = puzzle.GameShapeValue;
     hexagon_ = puzzle.Hexagon;
-    if (!targets_.empty()) {
+    if (!puzzle.Targets.empty()) {
         goal_ = Goal::Targets;
     } else if (shapeValue_ != -1) {
         goal_ = Goal::ShapeCount;
@@ -66,7 +60,7 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
     }
 
     // Template-only goals are never pre-filtered.
-    prefilter_ = !targets_.empty() || shapeValue_ != -1;
+    prefilter_ = !puzzle.Targets.empty() || shapeValue_ != -1;
     squareIsolation_ = puzzle.ShapeMode == Puzzle::ShapeModeType::SQUARE;
     triangleTargetCounts_ = puzzle.ShapeMode == Puzzle::ShapeModeType::TRIANGLE && !targets_.empty();
     if (puzzle.ShapeMode != Puzzle::ShapeModeType::SQUARE &&
@@ -139,8 +133,12 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
 void FastShapeValidator::AddShapes(ShapeList& list, std::initializer_list<Kind> kinds, std::int32_t xEnd,
                                    std::int32_t yEnd, std::int32_t maxSize) {
     list.begin.assign(1, 0);
-    for (std::int32_t x = 0; x < xEnd; ++x)
-        for (std::int32_t y = 0; y < yEnd; ++y)
+    // Every shape holds a stick that starts at its anchor's column and row, so anchors off the
+    // figure's columns and rows hold none of the figure's shapes.
+    const std::int64_t xStop = std::min<std::int64_t>(xEnd, std::int64_t{frame_.ColShift} + width_);
+    const std::int64_t yStop = std::min<std::int64_t>(yEnd, std::int64_t{frame_.RowShift} + height_);
+    for (std::int32_t x = frame_.ColShift; x < xStop; ++x)
+        for (std::int32_t y = frame_.RowShift; y < yStop; ++y)
             for (std::int32_t e = 1; e <= maxSize; ++e)
                 for (Kind kind : kinds)
                     AddShape(list, kind, x, y, e);
@@ -150,7 +148,8 @@ void FastShapeValidator::AddShapes(ShapeList& list, std::initializer_list<Kind> 
 bool FastShapeValidator::AddShape(ShapeList& list, Kind kind, std::int32_t x, std::int32_t y,
                                   std::int32_t e) {
     const std::int32_t p = y % 2;
-    std::vector<SlotXYZ> slots;
+    std::vector<SlotXYZ>& slots = scratch_;
+    slots.clear();
     for (std::int32_t i = 0; i < e; ++i) {
         switch (kind) {
         case Kind::Square:

@@ -57,6 +57,9 @@ public:
     }
 
 private:
+    struct SlotXYZ {
+        std::int32_t x, y, z;
+    };
     // One shape as the words of its stick mask.
     struct Part {
         std::int32_t word;
@@ -108,6 +111,7 @@ private:
     std::int32_t shapeValue_ = -1;
     std::int32_t hexagon_ = -1;
     std::vector<Bits> templates_;
+    std::vector<SlotXYZ> scratch_; // the slots of the shape being added
 };
 
 } // namespace Marrowfen::Stickwright::Geometry

@@ -17,8 +17,10 @@ bool SolutionFinder::ValidateSolution(const GridState& state, const Puzzle& puzz
     GridDataProviderAdapter grid(figure, BoardCountFrame::Of(puzzle, figure.Width(), figure.Height()));
     if (expectedMatchCount < 0)
         expectedMatchCount = CountMatches(grid);
+    // A target kind that the puzzle's board leaves out is left out here too; the board still
+    // asks every stick to lie in a counted shape.
     if (!puzzle.Targets.empty())
-        return ValidateTargets(grid, puzzle.Targets, expectedMatchCount);
+        return ValidateTargets(grid, BoardCountFrame::CountedTargets(puzzle), expectedMatchCount);
     if (puzzle.GameShapeValue != -1)
         return ValidateShapeCount(grid, puzzle, expectedMatchCount);
     if (puzzle.Solutions && !puzzle.Solutions->empty())
