@@ -47,12 +47,13 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
                     for (std::int32_t x = 0; x < width_ && inside; ++x) {
                         if (!t.Get(x, y, z))
                             continue;
-                        const std::int32_t sx = x + puzzle.SolutionOffsetX;
-                        const std::int32_t sy = y + puzzle.SolutionOffsetY;
+                        const std::int64_t sx = std::int64_t{x} + puzzle.SolutionOffsetX;
+                        const std::int64_t sy = std::int64_t{y} + puzzle.SolutionOffsetY;
                         if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_)
                             inside = false;
                         else
-                            bits.Set(FlatIndex(sx, sy, z));
+                            bits.Set(
+                                FlatIndex(static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy), z));
                     }
             if (inside)
                 templates_.push_back(bits);

@@ -1,4 +1,5 @@
 // The finder's validation and pre-filters on boolean grids, as the shape calculators count them.
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
@@ -69,15 +70,18 @@ bool SolutionFinder::ValidateTemplateSolutions(const Array3D<bool>& stateMatches
                 return true;
             continue;
         }
+        // Offsets past the grid's size only push every template stick off it; clamped to that,
+        // the shifts below cannot overflow.
+        const std::int32_t reach = std::max(t.Width(), t.Height()) + 1;
+        const std::int32_t dx = std::clamp(offsetX, -reach, reach), dy = std::clamp(offsetY, -reach, reach);
         bool equal = true;
         // Every template stick must land inside the grid at its offset, and nothing else may be there.
         for (std::int32_t x = 0; x < t.Width() && equal; ++x)
             for (std::int32_t y = 0; y < t.Height() && equal; ++y)
                 for (std::int32_t z = 0; z < t.Depth() && equal; ++z) {
-                    if (t.Get(x, y, z) && !IsMatchAt(stateMatches, x + offsetX, y + offsetY, z))
+                    if (t.Get(x, y, z) && !IsMatchAt(stateMatches, x + dx, y + dy, z))
                         equal = false;
-                    if (stateMatches.Get(x, y, z) !=
-                        GetTemplateMatchAtPuzzleLocal(t, x, y, z, offsetX, offsetY))
+                    if (stateMatches.Get(x, y, z) != GetTemplateMatchAtPuzzleLocal(t, x, y, z, dx, dy))
                         equal = false;
                 }
         if (equal)
@@ -160,7 +164,10 @@ bool SolutionFinder::IsMatchAtAfterMove(const Array3D<bool>& base, std::int32_t 
 bool SolutionFinder::GetTemplateMatchAtPuzzleLocal(const Array3D<bool>& solution, std::int32_t x,
                                                    std::int32_t y, std::int32_t z, std::int32_t offsetX,
                                                    std::int32_t offsetY) {
-    return IsMatchAt(solution, x - offsetX, y - offsetY, z);
+    const std::int64_t tx = std::int64_t{x} - offsetX, ty = std::int64_t{y} - offsetY;
+    if (tx < 0 || ty < 0 || tx >= solution.Width() || ty >= solution.Height())
+        return false;
+    return IsMatchAt(solution, static_cast<std::int32_t>(tx), static_cast<std::int32_t>(ty), z);
 }
 
 std::array<std::array<std::int32_t, 2>, 2>
