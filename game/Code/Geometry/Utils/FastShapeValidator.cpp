@@ -7,29 +7,25 @@ namespace Marrowfen::Stickwright::Geometry {
 
 using Domain::Puzzle;
 
-namespace {
-struct SlotXYZ {
-    std::int32_t x, y, z;
-};
-} // namespace
-
 FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width, std::int32_t height,
                                        std::int32_t depth)
     : width_(width), height_(height), depth_(depth), slots_(width * height * depth),
-      words_((slots_ + 63) / 64) {
-    // The calculators' anchor ranges and size ranges (square 1-5, triangle 1-4, others 1-7).
-    AddShapes(squares_, {Kind::Square}, width_ - 1, height_ - 1, 5);
-    AddShapes(squaresEqual_, {Kind::Square}, width_ - 1, height_ - 1, 1);
-    AddShapes(triangles_, {Kind::TopTriangle, Kind::BottomTriangle}, width_ - 1, height_ - 1, 4);
-    AddShapes(trianglesEqual_, {Kind::TopTriangle, Kind::BottomTriangle}, width_ - 1, height_ - 1, 1);
-    AddShapes(hexagons_, {Kind::Hexagon}, width_ - 1, height_ - 1, 7);
-    AddShapes(quadrangles_, {Kind::TopQuadrangle, Kind::BottomQuadrangle, Kind::Bottom2Quadrangle}, width_,
-              height_ - 1, 7);
+      words_((slots_ + 63) / 64), frame_(BoardCountFrame::Of(puzzle, width, height)) {
+    // The calculators' anchor ranges on the puzzle's board and their size ranges (square 1-5,
+    // triangle 1-4, others 1-7).
+    const std::int32_t columns = frame_.Columns, rows = frame_.Rows;
+    AddShapes(squares_, {Kind::Square}, columns - 1, rows - 1, 5);
+    AddShapes(squaresEqual_, {Kind::Square}, columns - 1, rows - 1, 1);
+    AddShapes(triangles_, {Kind::TopTriangle, Kind::BottomTriangle}, columns - 1, rows - 1, 4);
+    AddShapes(trianglesEqual_, {Kind::TopTriangle, Kind::BottomTriangle}, columns - 1, rows - 1, 1);
+    AddShapes(hexagons_, {Kind::Hexagon}, columns - 1, rows - 1, 7);
+    AddShapes(quadrangles_, {Kind::TopQuadrangle, Kind::BottomQuadrangle, Kind::Bottom2Quadrangle}, columns,
+              rows - 1, 7);
 
-    targets_ = puzzle.Targets;
+    targets_ = BoardCountFrame::CountedTargets(puzzle);
     shapeValue_ = puzzle.GameShapeValue;
     hexagon_ = puzzle.Hexagon;
-    if (!targets_.empty()) {
+    if (!puzzle.Targets.empty()) {
         goal_ = Goal::Targets;
     } else if (shapeValue_ != -1) {
         goal_ = Goal::ShapeCount;
@@ -51,12 +47,13 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
                     for (std::int32_t x = 0; x < width_ && inside; ++x) {
                         if (!t.Get(x, y, z))
                             continue;
-                        const std::int32_t sx = x + puzzle.SolutionOffsetX;
-                        const std::int32_t sy = y + puzzle.SolutionOffsetY;
+                        const std::int64_t sx = std::int64_t{x} + puzzle.SolutionOffsetX;
+                        const std::int64_t sy = std::int64_t{y} + puzzle.SolutionOffsetY;
                         if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_)
                             inside = false;
                         else
-                            bits.Set(FlatIndex(sx, sy, z));
+                            bits.Set(
+                                FlatIndex(static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy), z));
                     }
             if (inside)
                 templates_.push_back(bits);
@@ -64,7 +61,7 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
     }
 
     // Template-only goals are never pre-filtered.
-    prefilter_ = !targets_.empty() || shapeValue_ != -1;
+    prefilter_ = !puzzle.Targets.empty() || shapeValue_ != -1;
     squareIsolation_ = puzzle.ShapeMode == Puzzle::ShapeModeType::SQUARE;
     triangleTargetCounts_ = puzzle.ShapeMode == Puzzle::ShapeModeType::TRIANGLE && !targets_.empty();
     if (puzzle.ShapeMode != Puzzle::ShapeModeType::SQUARE &&
@@ -102,7 +99,10 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
                             n.Set(FlatIndex(s.x, s.y, s.z));
                 } else {
                     // Sticks sharing an end vertex; vertices off the grid still join their sticks.
-                    auto ends = [](std::int32_t ex, std::int32_t ey, std::int32_t ez) {
+                    // Rows take their parity on the board, where the lattice is drawn.
+                    auto ends = [this](std::int32_t ex, std::int32_t ey, std::int32_t ez) {
+                        ex += frame_.ColShift;
+                        ey += frame_.RowShift;
                         const bool odd = ey % 2 != 0;
                         std::array<std::array<std::int32_t, 2>, 2> v{{{ex, ey}, {ex, ey}}};
                         if (ez == 0)
@@ -134,17 +134,23 @@ FastShapeValidator::FastShapeValidator(const Puzzle& puzzle, std::int32_t width,
 void FastShapeValidator::AddShapes(ShapeList& list, std::initializer_list<Kind> kinds, std::int32_t xEnd,
                                    std::int32_t yEnd, std::int32_t maxSize) {
     list.begin.assign(1, 0);
-    for (std::int32_t x = 0; x < xEnd; ++x)
-        for (std::int32_t y = 0; y < yEnd; ++y)
+    // Every shape holds a stick that starts at its anchor's column and row, so anchors off the
+    // figure's columns and rows hold none of the figure's shapes.
+    const std::int64_t xStop = std::min<std::int64_t>(xEnd, std::int64_t{frame_.ColShift} + width_);
+    const std::int64_t yStop = std::min<std::int64_t>(yEnd, std::int64_t{frame_.RowShift} + height_);
+    for (std::int32_t x = frame_.ColShift; x < xStop; ++x)
+        for (std::int32_t y = frame_.RowShift; y < yStop; ++y)
             for (std::int32_t e = 1; e <= maxSize; ++e)
                 for (Kind kind : kinds)
                     AddShape(list, kind, x, y, e);
 }
 
+// (x, y) is the anchor on the board; the shape is kept when all its sticks lie on the figure.
 bool FastShapeValidator::AddShape(ShapeList& list, Kind kind, std::int32_t x, std::int32_t y,
                                   std::int32_t e) {
     const std::int32_t p = y % 2;
-    std::vector<SlotXYZ> slots;
+    std::vector<SlotXYZ>& slots = scratch_;
+    slots.clear();
     for (std::int32_t i = 0; i < e; ++i) {
         switch (kind) {
         case Kind::Square:
@@ -189,10 +195,11 @@ bool FastShapeValidator::AddShape(ShapeList& list, Kind kind, std::int32_t x, st
     }
     Bits mask;
     for (const auto& s : slots) {
-        // A slot off the grid reads as empty, so such a shape is never present.
-        if (s.x < 0 || s.y < 0 || s.z < 0 || s.x >= width_ || s.y >= height_ || s.z >= depth_)
+        // A slot off the figure is empty on the board, so such a shape is never present.
+        const std::int32_t fx = s.x - frame_.ColShift, fy = s.y - frame_.RowShift;
+        if (fx < 0 || fy < 0 || s.z < 0 || fx >= width_ || fy >= height_ || s.z >= depth_)
             return false;
-        mask.Set(FlatIndex(s.x, s.y, s.z));
+        mask.Set(FlatIndex(fx, fy, s.z));
     }
     for (std::int32_t wi = 0; wi < words_; ++wi)
         if (mask.w[static_cast<std::size_t>(wi)] != 0)

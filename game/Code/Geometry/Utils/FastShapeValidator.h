@@ -1,7 +1,8 @@
 #pragma once
 // The finder's candidate check on a bitset of the flat grid: every shape the calculators can
-// count is precomputed as a stick mask, so a count is a run of mask tests and the used sticks
-// are a union of masks. It answers exactly as the calculator-based validation and pre-filters.
+// count on the puzzle's board is precomputed as a stick mask, so a count is a run of mask tests
+// and the used sticks are a union of masks. It answers exactly as the calculator-based
+// validation and pre-filters.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "game/Code/Domain/Array3D.h"
 #include "game/Code/Domain/Puzzle.h"
+#include "game/Code/Geometry/Utils/BoardCountFrame.h"
 
 namespace Marrowfen::Stickwright::Geometry {
 
@@ -32,7 +34,8 @@ public:
                static_cast<std::int64_t>(width) * height * depth <= MaxSlots;
     }
 
-    // The checks for candidates of width x height x depth (the finder's grid of the puzzle).
+    // The checks for candidates of width x height x depth (the finder's grid of the puzzle),
+    // counted as the puzzle's board counts them.
     FastShapeValidator(const Domain::Puzzle& puzzle, std::int32_t width, std::int32_t height,
                        std::int32_t depth);
 
@@ -54,6 +57,9 @@ public:
     }
 
 private:
+    struct SlotXYZ {
+        std::int32_t x, y, z;
+    };
     // One shape as the words of its stick mask.
     struct Part {
         std::int32_t word;
@@ -88,6 +94,7 @@ private:
     std::int32_t depth_;
     std::int32_t slots_;
     std::int32_t words_;
+    BoardCountFrame frame_;
 
     bool prefilter_ = false;
     bool squareIsolation_ = false;
@@ -104,6 +111,7 @@ private:
     std::int32_t shapeValue_ = -1;
     std::int32_t hexagon_ = -1;
     std::vector<Bits> templates_;
+    std::vector<SlotXYZ> scratch_; // the slots of the shape being added
 };
 
 } // namespace Marrowfen::Stickwright::Geometry

@@ -5,7 +5,6 @@
 
 #include "game/Code/Features/Grid/NewTriangleGridViewModel.h"
 #include "game/Code/Geometry/Utils/LatticeTriangularSymmetryTransformService.h"
-#include "game/Code/Geometry/Utils/PuzzleCloneFactory.h"
 
 namespace Marrowfen::Stickwright::Geometry {
 
@@ -34,10 +33,10 @@ ShapeSymmetryDetector::ToMatchSet(const std::vector<SolutionFinder::Move>& moves
 
 std::vector<SolutionFinder::Move> ShapeSymmetryDetector::BuildCanonicalTriangularMoves(const Puzzle& puzzle) {
     std::vector<SolutionFinder::Move> moves;
-    auto copy = PuzzleCloneFactory::CreateAlignmentOffCopy(&puzzle);
-    Features::Grid::NewTriangleGridViewModel board;
-    board.BuildBoard(std::make_shared<const Puzzle>(std::move(*copy)));
-    for (const auto& slot : board.GetAllMatches())
+    const auto board = LatticeTriangularSymmetryTransformService::BuildWorkingBoard(puzzle);
+    if (!board)
+        return moves;
+    for (const auto& slot : board->GetAllMatches())
         moves.push_back({slot.column, slot.row, static_cast<std::int32_t>(slot.position), true});
     return moves;
 }
@@ -64,6 +63,8 @@ bool ShapeSymmetryDetector::HasSymmetry(const Puzzle* puzzle, std::initializer_l
     LatticeTriangularSymmetryTransformService service;
     service.Initialize(*puzzle);
     const auto moves = BuildCanonicalTriangularMoves(*puzzle);
+    if (moves.empty())
+        return false;
     for (int degrees : angles)
         if (IsInvariantUnderRotation(moves, service, degrees))
             return true;

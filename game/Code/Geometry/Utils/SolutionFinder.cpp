@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
+#include <numeric>
 #include <tuple>
 #include <unordered_set>
 
@@ -84,19 +86,26 @@ std::string SolutionFinder::GridState::ToString() const {
 }
 
 SolutionFinder::GridDataProviderAdapter::GridDataProviderAdapter(const Array3D<bool>& matchGrid)
-    : _matchGrid(matchGrid), _matchCache(static_cast<std::size_t>(matchGrid.Count())) {}
+    : GridDataProviderAdapter(matchGrid, {matchGrid.Width(), matchGrid.Height(), 0, 0}) {}
+
+SolutionFinder::GridDataProviderAdapter::GridDataProviderAdapter(const Array3D<bool>& matchGrid,
+                                                                 const BoardCountFrame& frame)
+    : _matchGrid(matchGrid), _frame(frame), _matchCache(static_cast<std::size_t>(matchGrid.Count())) {}
 
 bool SolutionFinder::GridDataProviderAdapter::IsInBounds(std::int32_t x, std::int32_t y,
                                                          std::int32_t z) const {
-    return x >= 0 && y >= 0 && z >= 0 && x < _matchGrid.Width() && y < _matchGrid.Height() &&
-           z < _matchGrid.Depth();
+    return x >= 0 && y >= 0 && z >= 0 && x < _frame.Columns && y < _frame.Rows && z < _matchGrid.Depth();
 }
 
 const Domain::Match* SolutionFinder::GridDataProviderAdapter::GetMatch(std::int32_t x, std::int32_t y,
                                                                        std::int32_t z) const {
-    if (!IsInBounds(x, y, z) || !_matchGrid.Get(x, y, z))
+    if (!IsInBounds(x, y, z))
         return nullptr;
-    auto& cell = _matchCache[static_cast<std::size_t>(_matchGrid.GetIndex(x, y, z))];
+    // Frame coordinates are at most the grid's size plus a board shift, so these stay small.
+    const std::int32_t gx = x - _frame.ColShift, gy = y - _frame.RowShift;
+    if (!IsMatchAt(_matchGrid, gx, gy, z))
+        return nullptr;
+    auto& cell = _matchCache[static_cast<std::size_t>(_matchGrid.GetIndex(gx, gy, z))];
     if (!cell)
         cell = std::make_unique<Domain::Match>();
     return cell.get();
@@ -132,15 +141,44 @@ std::string SolutionFinder::FormatCount(std::int64_t value) {
 }
 
 std::int64_t SolutionFinder::CalculateCombinations(std::int64_t n, std::int64_t k) {
-    if (n < k)
+    if (n < k || k < 0)
         return 0;
     if (k == 0 || k == n)
         return 1;
     const std::int64_t m = std::min(n - k, k);
+    // r stays C(n, i), which grows with i up to m <= n / 2: once past the maximum it stays there.
+    // C(n, i + 1) = C(n, i) (n - i) / (i + 1) exactly, so dividing out the common factor first
+    // keeps every step whole and overflows only when the result does.
     std::int64_t r = 1;
-    for (std::int64_t i = 0; i < m; ++i)
-        r = r * (n - i) / (i + 1);
+    for (std::int64_t i = 0; i < m; ++i) {
+        const std::int64_t g = std::gcd(r, i + 1);
+        std::int64_t next = 0;
+        if (__builtin_mul_overflow(r / g, (n - i) / ((i + 1) / g), &next))
+            return std::numeric_limits<std::int64_t>::max();
+        r = next;
+    }
     return r;
+}
+
+std::int64_t SolutionFinder::SaturatingProduct(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::numeric_limits<std::int64_t>::max();
+    return product;
+}
+
+void SolutionFinder::ReportCombinationSearch(std::int64_t tested, std::int64_t candidates, std::size_t kept,
+                                             std::int32_t maxSolutions) {
+    _lastSearch.Tested = tested;
+    _lastSearch.Candidates = candidates;
+    if (tested >= candidates)
+        _lastSearch.StoppedBy.clear();
+    else if (IsDeadlineExceeded())
+        _lastSearch.StoppedBy = "deadline";
+    else if (static_cast<std::int64_t>(kept) >= maxSolutions)
+        _lastSearch.StoppedBy = "max-solutions";
+    else
+        _lastSearch.StoppedBy = "max-states";
 }
 
 std::vector<std::int32_t> SolutionFinder::GenerateIndexCombinations(std::int32_t n, std::int32_t k,
@@ -276,9 +314,10 @@ std::optional<FastShapeValidator> SolutionFinder::MakeFastValidator(const Puzzle
 // --- entry ---------------------------------------------------------------------------------
 
 std::vector<SolutionFinder::GridState>
-SolutionFinder::FindAllSolutions(const Puzzle& puzzle, std::int32_t maxSolutions, std::int32_t maxStates,
+SolutionFinder::FindAllSolutions(const Puzzle& puzzle, std::int32_t maxSolutions, std::int64_t maxStates,
                                  std::optional<TimePoint> deadlineUtc, SearchStrategy strategy) {
     _deadlineUtc = deadlineUtc;
+    _lastSearch = {};
     const bool hasTemplates = puzzle.Solutions && !puzzle.Solutions->empty();
     if (strategy == SearchStrategy::Template) {
         _lastSearchMode = "template";
@@ -308,11 +347,12 @@ SolutionFinder::FindAllSolutions(const Puzzle& puzzle, std::int32_t maxSolutions
 
 namespace {
 // The combination searches walk subsets of a fixed size; "any number" has no such size.
-bool RejectNegativeMoveCount(const Puzzle& puzzle, const char* mode) {
+bool RejectNegativeMoveCount(const Puzzle& puzzle, const char* mode, SolutionFinder::SearchReport& report) {
     if (puzzle.GameModeValue >= 0)
         return false;
     Log::Warning(std::string(kTag) + mode + " search needs a move count of at least 0, but puzzle " +
                  puzzle.Name + " has " + Str(puzzle.GameModeValue) + ". Returning no solutions.");
+    report.StoppedBy = "negative move count";
     return true;
 }
 } // namespace
@@ -321,7 +361,7 @@ bool RejectNegativeMoveCount(const Puzzle& puzzle, const char* mode) {
 
 std::vector<SolutionFinder::GridState>
 SolutionFinder::FindAllSolutions_Combinatorial(const Puzzle& puzzle, std::int32_t maxSolutions) {
-    if (RejectNegativeMoveCount(puzzle, "REMOVE"))
+    if (RejectNegativeMoveCount(puzzle, "REMOVE", _lastSearch))
         return {};
     const std::int32_t k = puzzle.GameModeValue;
     const SlotList sticks = GetAllMatchPositions(puzzle);
@@ -332,7 +372,7 @@ SolutionFinder::FindAllSolutions_Combinatorial(const Puzzle& puzzle, std::int32_
     const std::int64_t c = CalculateCombinations(n, k);
     Log::Info(std::string(kTag) + "Expected combinations: C(" + Str(n) + "," + Str(k) +
               ") = " + FormatCount(c));
-    const auto flat = GenerateIndexCombinations(n, k, std::min<std::int64_t>(c, 100000));
+    const auto flat = GenerateIndexCombinations(n, k, std::min<std::int64_t>(c, _removeSubsetCap));
     const std::int64_t subsets =
         k == 0 ? (IsDeadlineExceeded() ? 0 : 1) : static_cast<std::int64_t>(flat.size()) / k;
     Log::Info(std::string(kTag) + "Generated " + FormatCount(subsets) + " combinations to test");
@@ -391,6 +431,7 @@ SolutionFinder::FindAllSolutions_Combinatorial(const Puzzle& puzzle, std::int32_
         Log::Warning(std::string(kTag) + "REMOVE search timed out. Tested variants: " + FormatCount(tested) +
                      "/" + FormatCount(subsets) + " (expected total: " + FormatCount(c) +
                      "), rejectedByPreFilter: " + FormatCount(rejected) + ". Returning partial results.");
+    ReportCombinationSearch(tested, c, kept.size(), maxSolutions);
     Log::Info(std::string(kTag) + "Combinatorial search complete. Tested: " + FormatCount(tested) +
               ", Rejected by pre-filter: " + FormatCount(rejected) +
               ", Solutions found: " + FormatCount(static_cast<std::int64_t>(kept.size())));
@@ -401,8 +442,8 @@ SolutionFinder::FindAllSolutions_Combinatorial(const Puzzle& puzzle, std::int32_
 
 std::vector<SolutionFinder::GridState>
 SolutionFinder::FindAllSolutions_AddCombinatorial(const Puzzle& puzzle, std::int32_t maxSolutions,
-                                                  std::int32_t maxStates) {
-    if (RejectNegativeMoveCount(puzzle, "ADD"))
+                                                  std::int64_t maxStates) {
+    if (RejectNegativeMoveCount(puzzle, "ADD", _lastSearch))
         return {};
     const std::int32_t k = puzzle.GameModeValue;
     const auto n = static_cast<std::int32_t>(GetAllMatchPositions(puzzle).size());
@@ -470,6 +511,7 @@ SolutionFinder::FindAllSolutions_AddCombinatorial(const Puzzle& puzzle, std::int
         Log::Warning(std::string(kTag) + "ADD search timed out. Tested variants: " + FormatCount(tested) +
                      "/" + FormatCount(subsets) + " (expected total: " + FormatCount(c) +
                      "), rejectedByPreFilter: " + FormatCount(rejected) + ". Returning partial results.");
+    ReportCombinationSearch(tested, c, kept.size(), maxSolutions);
     Log::Info(std::string(kTag) + "ADD search complete. Tested: " + FormatCount(tested) +
               ", Rejected by pre-filter: " + FormatCount(rejected) +
               ", Solutions found: " + FormatCount(static_cast<std::int64_t>(kept.size())));
@@ -480,8 +522,8 @@ SolutionFinder::FindAllSolutions_AddCombinatorial(const Puzzle& puzzle, std::int
 
 std::vector<SolutionFinder::GridState>
 SolutionFinder::FindAllSolutions_MoveCombinatorial(const Puzzle& puzzle, std::int32_t maxSolutions,
-                                                   std::int32_t maxStates) {
-    if (RejectNegativeMoveCount(puzzle, "MOVE"))
+                                                   std::int64_t maxStates) {
+    if (RejectNegativeMoveCount(puzzle, "MOVE", _lastSearch))
         return {};
     const std::int32_t k = puzzle.GameModeValue;
     const SlotList sticks = GetAllMatchPositions(puzzle);
@@ -490,7 +532,7 @@ SolutionFinder::FindAllSolutions_MoveCombinatorial(const Puzzle& puzzle, std::in
     const auto e = static_cast<std::int32_t>(empty.size());
     const std::int64_t cr = CalculateCombinations(n, k);
     const std::int64_t ca = CalculateCombinations(e, k);
-    const std::int64_t expected = cr * ca;
+    const std::int64_t expected = SaturatingProduct(cr, ca);
     Log::Info(std::string(kTag) + "Starting combinatorial MOVE search for puzzle " + puzzle.Name);
     Log::Info(std::string(kTag) + "Remove from " + FormatCount(n) + ", add to " + FormatCount(e) +
               ", moves: " + Str(k) + ", expected states: " + FormatCount(expected));
@@ -575,6 +617,7 @@ SolutionFinder::FindAllSolutions_MoveCombinatorial(const Puzzle& puzzle, std::in
         Log::Warning(std::string(kTag) + "MOVE search timed out. Tested variants: " + FormatCount(tested) +
                      "/" + FormatCount(expected) + ", rejectedByPreFilter: " + FormatCount(rejected) +
                      ". Returning partial results.");
+    ReportCombinationSearch(tested, expected, kept.size(), maxSolutions);
     Log::Info(std::string(kTag) + "MOVE search complete. Tested: " + FormatCount(tested) +
               ", Rejected by pre-filter: " + FormatCount(rejected) +
               ", Solutions found: " + FormatCount(static_cast<std::int64_t>(kept.size())));
@@ -602,7 +645,7 @@ std::vector<SolutionFinder::GridState> SolutionFinder::GenerateNextStates(const 
 
 std::vector<SolutionFinder::GridState> SolutionFinder::FindAllSolutions_BFS(const Puzzle& puzzle,
                                                                             std::int32_t maxSolutions,
-                                                                            std::int32_t maxStates) {
+                                                                            std::int64_t maxStates) {
     const std::int32_t k = puzzle.GameModeValue;
     std::deque<GridState> queue;
     queue.push_back(CreateInitialState(puzzle));
@@ -652,6 +695,17 @@ std::vector<SolutionFinder::GridState> SolutionFinder::FindAllSolutions_BFS(cons
                 break;
         }
     }
+    // The queue holds what is still to explore; the search is complete when it ran empty.
+    _lastSearch.Tested = explored;
+    _lastSearch.Candidates = -1;
+    if (queue.empty() && explored > 0)
+        _lastSearch.StoppedBy.clear();
+    else if (IsDeadlineExceeded())
+        _lastSearch.StoppedBy = "deadline";
+    else if (static_cast<std::int64_t>(kept.size()) >= maxSolutions)
+        _lastSearch.StoppedBy = "max-solutions";
+    else
+        _lastSearch.StoppedBy = "max-states";
     if (IsDeadlineExceeded())
         Log::Warning(std::string(kTag) + "BFS search timed out. States explored: " + FormatCount(explored) +
                      ", rejectedByPreFilter: " + FormatCount(rejected) + ". Returning partial results.");
@@ -683,8 +737,18 @@ bool SolutionFinder::TryBuildMovesFromTemplate(const Puzzle& puzzle, const Array
             for (std::int32_t z = 0; z < shape.Depth(); ++z) {
                 if (shape.Get(x, y, z))
                     source.emplace_back(y, x, z);
-                if (solution.Get(x, y, z))
-                    target.emplace_back(y + puzzle.SolutionOffsetY, x + puzzle.SolutionOffsetX, z);
+                if (!solution.Get(x, y, z))
+                    continue;
+                // A move is a slot number of its own; an offset that pushes a template stick past
+                // what one can hold describes no move at all.
+                const std::int64_t tx = std::int64_t{x} + puzzle.SolutionOffsetX;
+                const std::int64_t ty = std::int64_t{y} + puzzle.SolutionOffsetY;
+                if (tx < INT32_MIN || tx > INT32_MAX || ty < INT32_MIN || ty > INT32_MAX) {
+                    rejectReason = "solution offset (" + Str(puzzle.SolutionOffsetX) + ", " +
+                                   Str(puzzle.SolutionOffsetY) + ") moves the template off every slot";
+                    return false;
+                }
+                target.emplace_back(static_cast<std::int32_t>(ty), static_cast<std::int32_t>(tx), z);
             }
     std::sort(source.begin(), source.end());
     std::sort(target.begin(), target.end());
@@ -788,6 +852,11 @@ SolutionFinder::FindAllSolutions_TemplateFastPath(const Puzzle& puzzle, std::int
             ++duplicateRejected;
         }
     }
+    _lastSearch.Tested = templatesSeen;
+    _lastSearch.Candidates = static_cast<std::int64_t>(templates.size());
+    _lastSearch.StoppedBy = templatesSeen == _lastSearch.Candidates ? ""
+                            : IsDeadlineExceeded()                  ? "deadline"
+                                                                    : "max-solutions";
     const std::string counters = "templatesSeen=" + Str(templatesSeen) + ", accepted=" + Str(accepted) +
                                  ", buildRejected=" + Str(buildRejected) +
                                  ", validationRejected=" + Str(validationRejected) +

@@ -21,6 +21,7 @@
 #include "game/Code/Geometry/Triangle/HexagonShapeCalculator.h"
 #include "game/Code/Geometry/Triangle/QuadrangleShapeCalculator.h"
 #include "game/Code/Geometry/Triangle/TriangleShapeCalculator.h"
+#include "game/Code/Geometry/Utils/BoardCountFrame.h"
 #include "game/Code/Geometry/Utils/FastShapeValidator.h"
 #include "game/Code/Geometry/Utils/IGridDataProvider.h"
 #include "game/Code/Geometry/Utils/SolutionRecords.h"
@@ -84,15 +85,20 @@ public:
     // object every time, which is what the calculators' used-stick sets count.
     class GridDataProviderAdapter final : public IGridDataProvider {
     public:
+        // The grid on its own.
         explicit GridDataProviderAdapter(const Domain::Array3D<bool>& matchGrid);
+        // The grid laid on a board of the frame's size at the frame's shift; the board's other
+        // slots are empty.
+        GridDataProviderAdapter(const Domain::Array3D<bool>& matchGrid, const BoardCountFrame& frame);
         const Domain::Match* GetMatch(std::int32_t x, std::int32_t y, std::int32_t z) const override;
         bool IsInBounds(std::int32_t x, std::int32_t y, std::int32_t z) const override;
-        std::int32_t Columns() const override { return _matchGrid.Width(); }
-        std::int32_t Rows() const override { return _matchGrid.Height(); }
+        std::int32_t Columns() const override { return _frame.Columns; }
+        std::int32_t Rows() const override { return _frame.Rows; }
         std::int32_t Positions() const override { return _matchGrid.Depth(); }
 
     private:
         const Domain::Array3D<bool>& _matchGrid;
+        BoardCountFrame _frame;
         mutable std::vector<std::unique_ptr<Domain::Match>> _matchCache;
     };
 
@@ -102,11 +108,30 @@ public:
     SolutionFinder();
 
     std::vector<GridState> FindAllSolutions(const Domain::Puzzle& puzzle, std::int32_t maxSolutions,
-                                            std::int32_t maxStates, std::optional<TimePoint> deadlineUtc = {},
+                                            std::int64_t maxStates, std::optional<TimePoint> deadlineUtc = {},
                                             SearchStrategy strategy = SearchStrategy::Auto);
 
     // Which strategy produced the last FindAllSolutions result: "template" or "combinatorial".
     const std::string& LastSearchMode() const { return _lastSearchMode; }
+
+    // How far the last search went.
+    struct SearchReport {
+        // Candidates tested: subsets or (remove, add) pairs, templates, or explored states.
+        std::int64_t Tested = 0;
+        // Candidates in the whole search (saturated at the int64 maximum); -1 where the search
+        // cannot know it beforehand (the breadth-first search).
+        std::int64_t Candidates = 0;
+        // What ended the search before every candidate was tested: "deadline", "max-solutions",
+        // "max-states" or "negative move count"; empty when the search was complete.
+        std::string StoppedBy;
+        bool Complete() const { return StoppedBy.empty(); }
+    };
+    const SearchReport& LastSearch() const { return _lastSearch; }
+
+    // The most subsets of sticks the remove search generates; the remove search has no other
+    // state limit.
+    static constexpr std::int64_t DefaultRemoveSubsetCap = 100000;
+    void SetRemoveSubsetCap(std::int64_t cap) { _removeSubsetCap = cap; }
 
     // The clock the deadline is tested against; tests replace it to expire a search midway.
     void SetClock(std::function<TimePoint()> now) { _now = std::move(now); }
@@ -124,7 +149,10 @@ public:
     static std::string GetMovesHash(const std::vector<Move>& moves);
     // "999", "1.23k (1,234)", "12.5m (12,500,000)".
     static std::string FormatCount(std::int64_t value);
+    // C(n, k), saturated at the int64 maximum.
     static std::int64_t CalculateCombinations(std::int64_t n, std::int64_t k);
+    // a x b for counts of zero or more, saturated at the int64 maximum.
+    static std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b);
 
     // k-subsets of items in lexicographic order of list positions, at most maxResults of them.
     template <class T>
@@ -228,12 +256,15 @@ private:
                                                           std::int32_t maxSolutions);
     std::vector<GridState> FindAllSolutions_AddCombinatorial(const Domain::Puzzle& puzzle,
                                                              std::int32_t maxSolutions,
-                                                             std::int32_t maxStates);
+                                                             std::int64_t maxStates);
     std::vector<GridState> FindAllSolutions_MoveCombinatorial(const Domain::Puzzle& puzzle,
                                                               std::int32_t maxSolutions,
-                                                              std::int32_t maxStates);
+                                                              std::int64_t maxStates);
     std::vector<GridState> FindAllSolutions_BFS(const Domain::Puzzle& puzzle, std::int32_t maxSolutions,
-                                                std::int32_t maxStates);
+                                                std::int64_t maxStates);
+    // Records how a combination search ended.
+    void ReportCombinationSearch(std::int64_t tested, std::int64_t candidates, std::size_t kept,
+                                 std::int32_t maxSolutions);
     static std::vector<GridState> GenerateNextStates(const GridState& state);
 
     // Candidate checks of the searches: the bitset form when the grid fits, else the reference.
@@ -242,7 +273,9 @@ private:
     std::optional<TimePoint> _deadlineUtc;
     std::function<TimePoint()> _now;
     bool _fastValidation = true;
+    std::int64_t _removeSubsetCap = DefaultRemoveSubsetCap;
     std::string _lastSearchMode;
+    SearchReport _lastSearch;
     SquareShapeCalculator _squareShapeCalculator;
     TriangleShapeCalculator _triangleShapeCalculator;
     HexagonShapeCalculator _hexagonShapeCalculator;

@@ -70,11 +70,12 @@ std::vector<SolutionGroup> SolutionFinder::GroupSolutionsBySymmetry(const std::v
         }
         LatticeTriangularSymmetryTransformService service;
         service.Initialize(puzzle);
+        const auto symmetries = TriangularSymmetryCanonicalizer::FindFigureSymmetries(puzzle, service);
         for (const auto& s : solutions) {
             std::string key;
             try {
                 key = TriangularSymmetryCanonicalizer::BuildCanonicalKey(ConvertToSolutionInfo(s).moves,
-                                                                         puzzle, &service);
+                                                                         service, symmetries);
             } catch (const std::exception& e) {
                 key = "legacy:" + GetMovesHash(s.Moves);
                 Platform::Log::Warning(

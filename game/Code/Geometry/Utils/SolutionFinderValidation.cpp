@@ -1,4 +1,5 @@
 // The finder's validation and pre-filters on boolean grids, as the shape calculators count them.
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 
@@ -13,11 +14,14 @@ bool SolutionFinder::ValidateSolution(const GridState& state, const Puzzle& puzz
                                       std::int32_t expectedMatchCount) const {
     if (!state.Matches)
         return false;
-    GridDataProviderAdapter grid(*state.Matches);
+    const auto& figure = *state.Matches;
+    GridDataProviderAdapter grid(figure, BoardCountFrame::Of(puzzle, figure.Width(), figure.Height()));
     if (expectedMatchCount < 0)
         expectedMatchCount = CountMatches(grid);
+    // A target kind that the puzzle's board leaves out is left out here too; the board still
+    // asks every stick to lie in a counted shape.
     if (!puzzle.Targets.empty())
-        return ValidateTargets(grid, puzzle.Targets, expectedMatchCount);
+        return ValidateTargets(grid, BoardCountFrame::CountedTargets(puzzle), expectedMatchCount);
     if (puzzle.GameShapeValue != -1)
         return ValidateShapeCount(grid, puzzle, expectedMatchCount);
     if (puzzle.Solutions && !puzzle.Solutions->empty())
@@ -66,15 +70,18 @@ bool SolutionFinder::ValidateTemplateSolutions(const Array3D<bool>& stateMatches
                 return true;
             continue;
         }
+        // Offsets past the grid's size only push every template stick off it; clamped to that,
+        // the shifts below cannot overflow.
+        const std::int32_t reach = std::max(t.Width(), t.Height()) + 1;
+        const std::int32_t dx = std::clamp(offsetX, -reach, reach), dy = std::clamp(offsetY, -reach, reach);
         bool equal = true;
         // Every template stick must land inside the grid at its offset, and nothing else may be there.
         for (std::int32_t x = 0; x < t.Width() && equal; ++x)
             for (std::int32_t y = 0; y < t.Height() && equal; ++y)
                 for (std::int32_t z = 0; z < t.Depth() && equal; ++z) {
-                    if (t.Get(x, y, z) && !IsMatchAt(stateMatches, x + offsetX, y + offsetY, z))
+                    if (t.Get(x, y, z) && !IsMatchAt(stateMatches, x + dx, y + dy, z))
                         equal = false;
-                    if (stateMatches.Get(x, y, z) !=
-                        GetTemplateMatchAtPuzzleLocal(t, x, y, z, offsetX, offsetY))
+                    if (stateMatches.Get(x, y, z) != GetTemplateMatchAtPuzzleLocal(t, x, y, z, dx, dy))
                         equal = false;
                 }
         if (equal)
@@ -157,7 +164,10 @@ bool SolutionFinder::IsMatchAtAfterMove(const Array3D<bool>& base, std::int32_t 
 bool SolutionFinder::GetTemplateMatchAtPuzzleLocal(const Array3D<bool>& solution, std::int32_t x,
                                                    std::int32_t y, std::int32_t z, std::int32_t offsetX,
                                                    std::int32_t offsetY) {
-    return IsMatchAt(solution, x - offsetX, y - offsetY, z);
+    const std::int64_t tx = std::int64_t{x} - offsetX, ty = std::int64_t{y} - offsetY;
+    if (tx < 0 || ty < 0 || tx >= solution.Width() || ty >= solution.Height())
+        return false;
+    return IsMatchAt(solution, static_cast<std::int32_t>(tx), static_cast<std::int32_t>(ty), z);
 }
 
 std::array<std::array<std::int32_t, 2>, 2>
@@ -279,14 +289,21 @@ bool SolutionFinder::QuickRejectTargetsWith(std::int32_t w, std::int32_t h, cons
     return false;
 }
 
+// The pre-filters of a figure of w x h slots, read through figureRead, as its board sees them.
 template <class Read>
-bool SolutionFinder::QuickRejectWith(const Puzzle& puzzle, std::int32_t w, std::int32_t h, Read read) {
+bool SolutionFinder::QuickRejectWith(const Puzzle& puzzle, std::int32_t w, std::int32_t h, Read figureRead) {
     if (puzzle.Targets.empty() && puzzle.GameShapeValue == -1)
         return false;
+    const BoardCountFrame frame = BoardCountFrame::Of(puzzle, w, h);
+    auto read = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        return figureRead(x - frame.ColShift, y - frame.RowShift, z);
+    };
+    const std::int32_t fw = frame.Columns, fh = frame.Rows;
     if (puzzle.ShapeMode == Puzzle::ShapeModeType::SQUARE)
-        return HasIsolatedSquareEdgeWith(w, h, read);
+        return HasIsolatedSquareEdgeWith(fw, fh, read);
     if (puzzle.ShapeMode == Puzzle::ShapeModeType::TRIANGLE)
-        return HasIsolatedTriangleEdgeWith(w, h, read) || QuickRejectTargetsWith(w, h, puzzle.Targets, read);
+        return HasIsolatedTriangleEdgeWith(fw, fh, read) ||
+               QuickRejectTargetsWith(fw, fh, puzzle.Targets, read);
     return false;
 }
 
@@ -315,7 +332,15 @@ bool SolutionFinder::QuickRejectMoveBeforeState(const Puzzle& puzzle, const Slot
     const auto& shape = puzzle.Shape;
     if (shape.Count() == 0)
         return false;
-    return QuickRejectWith(puzzle, shape.Width(), shape.Height(), MovedRead(shape, removeSet, addSet));
+    // The figure grid of the search, which may reach past the stored shape: an added stick
+    // there is on the grid even though the shape has no slot for it.
+    const std::int32_t w = GridWidth(puzzle), h = GridHeight(puzzle), d = GridDepth(puzzle);
+    auto read = [&](std::int32_t x, std::int32_t y, std::int32_t z) {
+        if (x < 0 || y < 0 || z < 0 || x >= w || y >= h || z >= d || ContainsPosition(removeSet, x, y, z))
+            return false;
+        return ContainsPosition(addSet, x, y, z) || IsMatchAt(shape, x, y, z);
+    };
+    return QuickRejectWith(puzzle, w, h, read);
 }
 
 bool SolutionFinder::HasIsolatedSquareEdge(const Array3D<bool>& grid) {

@@ -58,15 +58,17 @@ bool SquareSymmetryCanonicalizer::IsFigureInvariant(const Domain::Puzzle& puzzle
     if (figure.empty())
         return true;
     const auto mapped = transformService.ApplyD4Variant(figure, variant, &puzzle);
-    if (!mapped)
-        return false;
+    return mapped && SameSlots(figure, *mapped);
+}
+
+bool SquareSymmetryCanonicalizer::SameSlots(const std::vector<MoveInfo>& a, const std::vector<MoveInfo>& b) {
     using Key = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
-    std::set<Key> before, after;
-    for (const auto& m : figure)
-        before.emplace(m.x, m.y, m.z);
-    for (const auto& m : *mapped)
-        after.emplace(m.x, m.y, m.z);
-    return before == after;
+    std::set<Key> left, right;
+    for (const auto& m : a)
+        left.emplace(m.x, m.y, m.z);
+    for (const auto& m : b)
+        right.emplace(m.x, m.y, m.z);
+    return left == right;
 }
 
 std::optional<std::string>

@@ -39,6 +39,9 @@ public:
     // The image of point (x, y) of a W x H point grid; an unknown variant is out of range.
     static std::pair<std::int32_t, std::int32_t> MapPoint(std::int32_t x, std::int32_t y, std::int32_t w,
                                                           std::int32_t h, D4Variant variant);
+    // Whether two move lists touch the same slots, whatever their order and removal flags.
+    static bool SameSlots(const std::vector<Assets::Scripts::Domain::MoveInfo>& a,
+                          const std::vector<Assets::Scripts::Domain::MoveInfo>& b);
     // Whether the start figure maps onto itself under the variant.
     static bool IsFigureInvariant(const Domain::Puzzle& puzzle, D4Variant variant,
                                   const ISquareSymmetryTransformService& transformService);

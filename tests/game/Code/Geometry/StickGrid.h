@@ -3,7 +3,9 @@
 // geometry of the two grids (not by the counters' own formulas).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/Code/Domain/Match.h"
@@ -14,6 +16,21 @@ namespace StickGridTest {
 struct Vertex {
     int x, y;
 };
+
+// Triangle grid: the slot of the stick between two neighbouring vertices. Odd rows are shifted
+// half a stick to the left, so a vertex's lower neighbours are (x - p, y + 1) and (x + 1 - p, y + 1).
+inline std::optional<std::array<int, 3>> SlotBetween(Vertex a, Vertex b) {
+    if (b.y < a.y || (b.y == a.y && b.x < a.x))
+        std::swap(a, b);
+    const int p = (a.y % 2 + 2) % 2;
+    if (b.y == a.y && b.x == a.x + 1)
+        return std::array{a.x, a.y, 2};
+    if (b.y == a.y + 1 && b.x == a.x - p)
+        return std::array{a.x, a.y, 0};
+    if (b.y == a.y + 1 && b.x == a.x + 1 - p)
+        return std::array{a.x, a.y, 1};
+    return std::nullopt;
+}
 
 class StickGrid final : public Marrowfen::Stickwright::Geometry::IGridDataProvider {
 public:
@@ -50,19 +67,12 @@ public:
             }
     }
 
-    // Triangle grid: the stick between two neighbouring vertices. Odd rows are shifted half a
-    // stick to the left, so a vertex's lower neighbours are (x - p, y + 1) and (x + 1 - p, y + 1).
+    // Triangle grid: the stick between two neighbouring vertices (SlotBetween).
     void Between(Vertex a, Vertex b) {
-        if (b.y < a.y || (b.y == a.y && b.x < a.x))
-            std::swap(a, b);
-        const int p = a.y % 2;
-        if (b.y == a.y && b.x == a.x + 1)
-            return Put(a.x, a.y, 2);
-        if (b.y == a.y + 1 && b.x == a.x - p)
-            return Put(a.x, a.y, 0);
-        if (b.y == a.y + 1 && b.x == a.x + 1 - p)
-            return Put(a.x, a.y, 1);
-        FAIL() << "not neighbours: " << a.x << "," << a.y << " " << b.x << "," << b.y;
+        const auto slot = SlotBetween(a, b);
+        if (!slot)
+            FAIL() << "not neighbours: " << a.x << "," << a.y << " " << b.x << "," << b.y;
+        Put((*slot)[0], (*slot)[1], (*slot)[2]);
     }
     void Path(std::initializer_list<Vertex> vertices, bool closed = true) {
         std::vector<Vertex> v(vertices);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "game/Code/Geometry/Utils/SolutionFinder.h"
 #include "platform/Core/Log.h"
@@ -47,11 +48,25 @@ TEST_F(FinderTest, CombinationCountsFollowTheStepwiseProduct) {
     struct Case {
         std::int64_t n, k, expected;
     };
-    for (const auto& c : std::vector<Case>{
-             {10, 3, 120}, {5, 0, 1}, {5, 5, 1}, {3, 5, 0}, {40, 3, 9880}, {50, 25, 126410606437752}}) {
+    constexpr std::int64_t saturated = std::numeric_limits<std::int64_t>::max();
+    for (const auto& c : std::vector<Case>{{10, 3, 120},
+                                           {5, 0, 1},
+                                           {5, 5, 1},
+                                           {3, 5, 0},
+                                           {40, 3, 9880},
+                                           {50, 25, 126410606437752},
+                                           // The largest counts that fit, and the first that do not.
+                                           {66, 33, 7219428434016265740},
+                                           {67, 33, saturated},
+                                           {128, 64, saturated},
+                                           {512, 64, saturated},
+                                           {1000000, 999998, 499999500000}}) {
         SCOPED_TRACE(testing::Message() << "C(" << c.n << "," << c.k << ")");
         EXPECT_EQ(SolutionFinder::CalculateCombinations(c.n, c.k), c.expected);
     }
+    EXPECT_EQ(SolutionFinder::SaturatingProduct(3037000499, 3037000499), 9223372030926249001);
+    EXPECT_EQ(SolutionFinder::SaturatingProduct(3037000500, 3037000500), saturated);
+    EXPECT_EQ(SolutionFinder::SaturatingProduct(saturated, 0), 0);
 }
 
 TEST_F(FinderTest, SubsetsComeInLexicographicOrderUpToTheCap) {
@@ -397,4 +412,97 @@ TEST_F(FinderTest, AutoSkipsTemplatesForAShapeCountGoalAndFallsBackWhenTheyFail)
     EXPECT_TRUE(finder.FindAllSolutions(none, 100, 100, {}, Strategy::Template).empty());
     EXPECT_TRUE(
         log.Contains("[SolutionFinder] Template strategy selected but puzzle has no template solutions."));
+}
+
+// Each search says how far it went: every candidate, or what stopped it first.
+TEST_F(FinderTest, EverySearchReportsWhetherItTestedEveryCandidate) {
+    auto remove = RemoveTwoLeaveTwo(); // C(12, 2) = 66 subsets, 4 answers
+    auto move = remove;
+    move.gameMode = Puzzle::GameMode::MOVE;
+    move.GameModeValue = 1; // 12 sticks x 6 empty slots of the 3 x 3 grid
+    auto add = remove;
+    add.gameMode = Puzzle::GameMode::ADD;
+    struct Case {
+        const char* name;
+        Puzzle puzzle;
+        std::int32_t maxSolutions;
+        std::int64_t maxStates;
+        std::int64_t removeCap;
+        std::int64_t tested, candidates;
+        const char* stoppedBy;
+    };
+    const std::vector<Case> cases{
+        {"remove, all", remove, 100, 1, 100000, 66, 66, ""},
+        {"remove, the subset cap", remove, 100, 100, 20, 20, 66, "max-states"},
+        {"remove, the solution limit", remove, 1, 100, 100000, 25, 66, "max-solutions"},
+        {"move, all", move, 100, 1000, 100000, 72, 72, ""},
+        {"move, the state limit", move, 100, 10, 100000, 12, 72, "max-states"},
+        {"add, all", add, 100, 1000, 100000, 15, 15, ""},
+        {"add, the state limit", add, 100, 4, 100000, 4, 15, "max-states"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        finder.SetRemoveSubsetCap(c.removeCap);
+        finder.FindAllSolutions(c.puzzle, c.maxSolutions, c.maxStates, {}, Strategy::Combinatorial);
+        const auto& report = finder.LastSearch();
+        EXPECT_EQ(report.Tested, c.tested);
+        EXPECT_EQ(report.Candidates, c.candidates);
+        EXPECT_EQ(report.StoppedBy, c.stoppedBy);
+        EXPECT_EQ(report.Complete(), std::string(c.stoppedBy).empty());
+    }
+    finder.SetRemoveSubsetCap(SolutionFinder::DefaultRemoveSubsetCap);
+    finder.FindAllSolutions(remove, 100, 100, SolutionFinder::Clock::now() - std::chrono::seconds(1));
+    EXPECT_EQ(finder.LastSearch().StoppedBy, "deadline");
+    auto bfs = remove;
+    bfs.gameMode = static_cast<Puzzle::GameMode>(9);
+    finder.FindAllSolutions(bfs, 100, 1000000);
+    EXPECT_TRUE(finder.LastSearch().Complete());
+    EXPECT_EQ(finder.LastSearch().Candidates, -1);
+    finder.FindAllSolutions(bfs, 100, 3);
+    EXPECT_EQ(finder.LastSearch().StoppedBy, "max-states");
+    EXPECT_EQ(finder.LastSearch().Tested, 3);
+}
+
+// A move search of more candidates than an int64 holds counts them as the int64 maximum.
+TEST_F(FinderTest, TheCandidatesOfAHugeMoveSearchSaturate) {
+    Array3D<bool> shape(16, 16, 2); // 256 slots of which every other holds a stick
+    for (int x = 0; x < 16; ++x)
+        for (int y = 0; y < 16; ++y)
+            shape.Set(x, y, (x + y) % 2, true);
+    auto p = MakePuzzle(Puzzle::ShapeModeType::SQUARE, Puzzle::GameMode::MOVE, 64, shape);
+    p.GameShapeValue = 1;
+    EXPECT_TRUE(finder.FindAllSolutions(p, 10, 0).empty());
+    EXPECT_EQ(finder.LastSearch().Candidates, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(finder.LastSearch().StoppedBy, "max-states");
+}
+
+// Offsets near the ends of the int range: a template stick shifted past what a slot number holds
+// rejects the template; one shifted far but within the range leaves the figure, which no removal
+// reaches. The exhaustive search matches neither, and nothing overflows.
+TEST_F(FinderTest, TemplateOffsetsFarOffTheGridMatchNothing) {
+    const auto a = Without(FullTwoByTwo(), {{1, 0, 1}, {0, 1, 0}});
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        std::int32_t dx, dy;
+        const char* reason;
+    };
+    for (const auto& c :
+         std::vector<Case>{{kMax, 0, "solution offset (2147483647, 0) moves the template off every slot"},
+                           {kMin, kMax, "moves the template off every slot"},
+                           {0, kMin, "REMOVE mismatch: removeDiff=12, addDiff=10"}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        auto p = TemplatePuzzle({a});
+        p.SolutionOffsetX = c.dx;
+        p.SolutionOffsetY = c.dy;
+        for (bool fast : {true, false}) {
+            finder.SetFastValidation(fast);
+            log.Clear();
+            EXPECT_TRUE(finder.FindAllSolutions(p, 10, 1000, {}, Strategy::Template).empty());
+            EXPECT_TRUE(log.ContainsSubstring(c.reason));
+            EXPECT_TRUE(finder.FindAllSolutions(p, 10, 1000, {}, Strategy::Combinatorial).empty());
+        }
+        EXPECT_FALSE(SolutionFinder::ValidateTemplateSolutions(a, {a}, c.dx, c.dy));
+        EXPECT_FALSE(SolutionFinder::GetTemplateMatchAtPuzzleLocal(a, 0, 0, 0, c.dx, c.dy));
+    }
 }
