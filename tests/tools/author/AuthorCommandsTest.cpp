@@ -149,7 +149,8 @@ TEST_F(AuthorTool, CheckRefusesRecordsThatAreNotPlayableLevels) {
         {"a level", Platform::Json::Value::object(), {}},
         {"no grid", {{"shapeMode", nullptr}}, {"the record names no grid (shapeMode)"}},
         {"no figure", {{"shape", nullptr}}, {"the record has no figure (shape)"}},
-        {"an empty figure", {{"shape", SquareGridLines(1, 1)}}, {"the figure holds no stick"}},
+        // The reader refuses it first: there is nothing to take away.
+        {"an empty figure", {{"shape", SquareGridLines(1, 1)}}, {"asks for more sticks than the figure's 0"}},
         {"no goal",
          {{"gameShapeValue", nullptr}},
          {"the record has no goal (targets, gameShapeValue or solutions)"}},
@@ -184,8 +185,8 @@ TEST_F(AuthorTool, CheckRefusesASolutionFileGivenAsAPuzzle) {
     EXPECT_EQ(Author({"check", puzzle.string()}).status, 0);
 }
 
-// A solution file whose move lies far past the board (near the end of the int range) fails the
-// check as a move off the board.
+// A solution file whose move lies far past the board (near the end of the int range) is refused
+// by the solution-file reader.
 TEST_F(AuthorTool, CheckReportsAMoveOffTheBoard) {
     const auto puzzle = Level("puzzle-8", {});
     for (const auto& [x, y] :
@@ -195,7 +196,7 @@ TEST_F(AuthorTool, CheckReportsAMoveOffTheBoard) {
                                        R"(,"y":)" + std::to_string(y) + R"(,"z":0,"isRemove":true}]}]}]})");
         const auto r = Author({"check", puzzle.string()});
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.out.find("move 1 lies off the board"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("lies outside the largest board"), std::string::npos) << r.out;
     }
 }
 
@@ -262,7 +263,7 @@ TEST_F(AuthorTool, SolveTellsACompleteSearchFromOneCutShort) {
 TEST_F(AuthorTool, SolveRefusesARecordThatIsNotALevel) {
     const auto r = Author({"solve", Level("puzzle-3", {{"gameModeValue", -1}}).string()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("the move count (gameModeValue) is -1"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("'gameModeValue' -1 is not a move count"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "puzzle-3-sln.json"));
 }
 
