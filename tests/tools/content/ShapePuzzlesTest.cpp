@@ -36,8 +36,8 @@ using Slot = std::tuple<int, int, int>;
 using Board = Features::Grid::AbstractGridViewModel;
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers the search of the larger levels would take most of an hour; their files
-// are still played on the board, and the smaller levels still searched in full.
+// Under the sanitizers the search of every level takes minutes: there the larger levels only have
+// their listed answers played on the board, and the others are searched in full.
 constexpr std::int64_t MostCandidatesSearched = 20000;
 #else
 constexpr std::int64_t MostCandidatesSearched = INT64_MAX;
@@ -98,9 +98,9 @@ template <class F> void ForEachSubset(int n, int k, F&& f) {
     }
 }
 
-// Degrees of the lattice points under the figure as sticks come and go. Every stick of a
-// closed shape meets another stick at both ends, so a figure with a point of degree 1 wins no
-// count of shapes: that is the only thing this knows about winning.
+// Degrees of the lattice points under the figure as sticks come and go. A win puts every stick
+// in a closed shape, where it meets another stick at both ends, so a figure with a point of
+// degree 1 never wins.
 class Degrees {
 public:
     explicit Degrees(const Puzzle& p)
@@ -323,9 +323,10 @@ std::set<Answer> BoardWins(Player& player, const Puzzle& p) {
                 for (const auto& [x, y, z] : adds)
                     answer.emplace_back(x, y, z, 0);
                 if (model.Wins()) {
-                    EXPECT_TRUE(player.Wins(removes, adds))
-                        << "the board does not take " << Text(Sorted(answer));
-                    wins.insert(Sorted(answer));
+                    const bool won = player.Wins(removes, adds);
+                    EXPECT_TRUE(won) << "the board does not take " << Text(Sorted(answer));
+                    if (won)
+                        wins.insert(Sorted(answer));
                 } else if (++rejected <= 20 || (rejected % 211 == 0 && rejectedPlayed < 100)) {
                     ++rejectedPlayed;
                     EXPECT_FALSE(player.Wins(removes, adds)) << "the board takes " << Text(Sorted(answer));
