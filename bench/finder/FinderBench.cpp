@@ -83,7 +83,8 @@ std::int64_t Candidates(const Puzzle& p) {
     const std::int64_t k = p.GameModeValue;
     switch (p.gameMode) {
     case Puzzle::GameMode::REMOVE:
-        return std::min<std::int64_t>(SolutionFinder::CalculateCombinations(n, k), 100000);
+        return std::min<std::int64_t>(SolutionFinder::CalculateCombinations(n, k),
+                                      SolutionFinder::DefaultRemoveSubsetCap);
     case Puzzle::GameMode::ADD:
         return SolutionFinder::CalculateCombinations(e, k);
     case Puzzle::GameMode::MOVE:

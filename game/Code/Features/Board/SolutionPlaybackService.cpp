@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "game/Code/Features/Board/BoardObsoleteView.h"
 #include "game/Code/Features/Board/BoardViewModel.h"
@@ -29,9 +31,20 @@ using Platform::Tweening::Ease;
 
 namespace {
 
+// A move read from a file may lie anywhere; one past the int range lands on no slot.
 Grid::GridSlot BoardSlot(const AbstractGridViewModel& board, const SolutionPlaybackService::Move& move,
                          GridPosition position) {
-    return {move.X + board.ColShift, move.Y + board.RowShift, position};
+    const std::int64_t column = std::int64_t{move.X} + board.ColShift;
+    const std::int64_t row = std::int64_t{move.Y} + board.RowShift;
+    if (!std::in_range<std::int32_t>(column) || !std::in_range<std::int32_t>(row))
+        return {-1, -1, position};
+    return {static_cast<std::int32_t>(column), static_cast<std::int32_t>(row), position};
+}
+
+// The length of one of the board's sticks in world units, under the sticks' parent.
+float StickLength(const AbstractGridViewModel& board, const Platform::Engine::Transform* parent) {
+    const float scale = parent != nullptr ? std::abs(parent->LossyScale().y) : 1.0f;
+    return static_cast<float>(board.MatchLength) * scale;
 }
 
 bool CanHoldStick(const AbstractGridViewModel& board, const GridSlot& slot) {
@@ -286,17 +299,26 @@ bool SolutionPlaybackService::TryAnimateMovePair(const Move& removeMove, const M
     auto* parent = original.GetTransform().Parent();
     SceneObject& ghost =
         Platform::Engine::Instantiate(original, parent ? &parent->Object() : nullptr, options);
-    if (auto* view = ghost.GetComponent<Grid::MatchstickView>())
+    // The copy is built anew from the stick's template: it takes the drawn stick's size from it.
+    ghost.GetTransform().SetLocalScale(original.GetTransform().LocalScale());
+    if (auto* view = ghost.GetComponent<Grid::MatchstickView>()) {
+        if (const auto* drawn = original.GetComponent<Grid::MatchstickView>())
+            view->setWidth(drawn->width());
         view->SetIsSelected(false);
+    }
     _activeMoveGhost = &ghost;
 
     board->removeFromGrid(stick);
     board->updateStepsView();
 
+    // The lift and the arc's base height are given in stick lengths, the unit of a board whose
+    // sticks are one world unit long; this board's sticks are MatchLength units of its root.
+    const float stickLength = StickLength(*board, parent);
     const float distance = Vector3::Distance(start, target);
-    const float arc = settings.MoveFlightArcHeight + distance * settings.MoveFlightArcDistanceFactor;
+    const float arc =
+        settings.MoveFlightArcHeight * stickLength + distance * settings.MoveFlightArcDistanceFactor;
     const Vector3 up = Vector3::Up();
-    const Vector3 lifted = start + up * settings.MoveLiftHeight;
+    const Vector3 lifted = start + up * (settings.MoveLiftHeight * stickLength);
     const Vector3 apex = lifted + (target - lifted) * 0.5f + up * arc;
     auto& t = ghost.GetTransform();
     const Vector3 scale = t.LocalScale();

@@ -14,9 +14,16 @@ SquareSymmetryTransformService::ApplyD4Variant(const std::vector<MoveInfo>& move
         return std::nullopt;
     const std::int32_t w = puzzle->shapeWidth;
     const std::int32_t h = puzzle->shapeHeight;
+    // Far past any board, where the point arithmetic below would leave the int range, nothing maps.
+    constexpr std::int32_t kReach = 1 << 28;
+    auto near = [](std::int32_t v) { return v > -kReach && v < kReach; };
+    if (!near(w) || !near(h))
+        return std::nullopt;
     std::vector<MoveInfo> mapped;
     mapped.reserve(moves.size());
     for (const auto& m : moves) {
+        if (!near(m.x) || !near(m.y))
+            return std::nullopt;
         const auto a = SquareSymmetryCanonicalizer::MapPoint(m.x, m.y, w, h, variant);
         const auto b = m.z == 0 ? SquareSymmetryCanonicalizer::MapPoint(m.x + 1, m.y, w, h, variant)
                                 : SquareSymmetryCanonicalizer::MapPoint(m.x, m.y + 1, w, h, variant);

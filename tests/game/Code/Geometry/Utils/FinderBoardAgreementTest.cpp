@@ -14,6 +14,7 @@
 #include "tests/game/Code/Features/Grid/BoardFixture.h"
 #include "tests/game/Code/Geometry/StickGrid.h"
 #include "tests/game/Code/Geometry/Utils/FinderPuzzles.h"
+#include "tests/game/Code/Geometry/Utils/Sanitizers.h"
 
 using Marrowfen::Stickwright::Features::Grid::AbstractGridViewModel;
 using Marrowfen::Stickwright::Features::Grid::NewTriangleGridViewModel;
@@ -145,17 +146,7 @@ TEST_F(FinderBoardAgreement, ShapesAtTheFiguresLastColumnCountAsOnTheBoard) {
 namespace {
 
 // Fewer rounds under the sanitizers, which run the board and the finder many times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kRounds = 500;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kRounds = 500;
-#else
-constexpr int kRounds = 3000;
-#endif
-#else
-constexpr int kRounds = 3000;
-#endif
+constexpr int kRounds = FinderTest::kUnderSanitizer ? 500 : 3000;
 
 using Slot = std::tuple<int, int, int>;
 

@@ -12,6 +12,7 @@
 #include "platform/Core/Log.h"
 #include "tests/game/Code/Geometry/StickGrid.h"
 #include "tests/game/Code/Geometry/Utils/FinderPuzzles.h"
+#include "tests/game/Code/Geometry/Utils/Sanitizers.h"
 
 using namespace FinderTest;
 using Assets::Scripts::Domain::MoveInfo;
@@ -219,7 +220,7 @@ TEST_F(SymmetryTest, TriangleSolutionsShareAKeyOnlyThroughASymmetryOfTheFigure) 
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     SolutionFinder finder;
     int joined = 0;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < (kUnderSanitizer ? 40 : 150); ++round) {
         const int w = uniform(2, 4), h = uniform(2, 4);
         std::vector<Slot3> sticks;
         for (int x = 0; x < w; ++x)
