@@ -451,13 +451,19 @@ TEST_F(ShapePuzzles, EverySolutionFileHoldsExactlyTheAnswersOfTheSearchThatWinOn
         EXPECT_EQ(count, data->solutionsCount);
         EXPECT_FALSE(listed.empty());
 
-        Player player(host, puzzle);
         const auto sticks = static_cast<std::int64_t>(Slots(*puzzle, true).size());
         const auto empty = static_cast<std::int64_t>(Slots(*puzzle, false).size());
         const std::int64_t candidates = puzzle->gameMode == Puzzle::GameMode::REMOVE ? Choose(sticks, k)
                                         : puzzle->gameMode == Puzzle::GameMode::ADD
                                             ? Choose(empty, k)
                                             : Choose(sticks, k) * Choose(empty, k);
+        // The tool's record of how far its search went: every candidate of the whole search.
+        const auto search = nlohmann::json::parse(ReadFile(path)).value("search", nlohmann::json::object());
+        EXPECT_TRUE(search.value("complete", false)) << search.dump();
+        EXPECT_EQ(search.value("candidatesTested", std::int64_t{-1}), candidates) << search.dump();
+        EXPECT_EQ(search.value("candidates", std::int64_t{-1}), candidates) << search.dump();
+
+        Player player(host, puzzle);
         if (candidates > MostCandidatesSearched) {
             for (const auto& answer : listed) {
                 std::vector<Slot> removes, adds;
