@@ -450,6 +450,7 @@ TEST_F(ShapePuzzles, EverySolutionFileHoldsExactlyTheAnswersOfTheSearchThatWinOn
             }
         EXPECT_EQ(count, data->solutionsCount);
         EXPECT_FALSE(listed.empty());
+        EXPECT_LE(data->groups.size(), 3u) << "answers a player can tell apart from the overlay's hint";
 
         const auto sticks = static_cast<std::int64_t>(Slots(*puzzle, true).size());
         const auto empty = static_cast<std::int64_t>(Slots(*puzzle, false).size());
