@@ -1,14 +1,18 @@
 // Writes puzzles/puzzle-1.json ... from the list of figures and levels in shape-puzzles.txt.
 // Where a goal's count is left open ("?"), every value is tried with the game's solution finder
 // and the one whose answers fall into the fewest symmetry groups wins (then the fewest answers,
-// then the smaller value). Each file stores the first answer of its first group as the
-// solution the overlay draws; "divide into parts" levels store their answer with every rotated
-// and mirrored copy. Also writes the list of levels that get a solution file.
+// then the smaller value). A level takes the first of its alternatives that has an answer in at
+// most three symmetry groups and is not the puzzle of an earlier level (up to a rotation or
+// mirror of the grid). Each file stores the first answer of its first group as the solution
+// the overlay draws; "divide into parts" levels store their answer with every rotated and
+// mirrored copy. Also writes the list of levels that get a solution file.
 // Usage: content-shapes LIST_FILE OUTPUT_DIR SOLVE_LIST
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -19,6 +23,7 @@
 #include <tuple>
 #include <vector>
 
+#include "game/Code/Domain/EnumMembers.h"
 #include "game/Code/Domain/Puzzle.h"
 #include "game/Code/Domain/PuzzleTypes.h"
 #include "game/Code/Features/Grid/SquareGridSizes.h"
@@ -28,6 +33,7 @@
 #include "game/Code/Geometry/Utils/SolutionFinder.h"
 #include "game/Code/Geometry/Utils/SolutionFinderEditorSettingsBlock.h"
 #include "platform/Core/Log.h"
+#include "tools/content/PuzzleIdentity.h"
 
 namespace {
 
@@ -36,6 +42,8 @@ using Domain::Array3D;
 using Domain::Puzzle;
 using Geometry::SolutionFinder;
 using Stick = std::tuple<int, int, int>;
+using Content::FigureKey;
+using Content::PuzzleKey;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what);
@@ -64,10 +72,51 @@ struct Figure {
     std::set<Stick> sticks;
 };
 
-// Square items: "x,y" a unit square by its top-left point, "x,y+WxH" a rectangle of them.
-// Triangle items: "r:t" or "r:t-u", triangles t (to u) of the strip between vertex rows r and
-// r + 1, counted from the left: even t point up, odd t point down.
-// Both: "+x,y,z" and "-x,y,z" add or take away one stick.
+void AddUnitSquare(Figure& f, int x, int y) {
+    f.sticks.insert({x, y, 0});
+    f.sticks.insert({x, y + 1, 0});
+    f.sticks.insert({x, y, 1});
+    f.sticks.insert({x + 1, y, 1});
+}
+
+// Triangle t of the strip between vertex rows r and r + 1, counted from the left: even t point
+// up (apex at vertex (t / 2, r)), odd t point down (top side from vertex (t / 2, r)).
+void AddUnitTriangle(Figure& f, int r, int t) {
+    const int x = t / 2;
+    if (t % 2 == 0) {
+        f.sticks.insert({x, r, 0});
+        f.sticks.insert({x, r, 1});
+        f.sticks.insert({x - (r % 2), r + 1, 2});
+    } else {
+        f.sticks.insert({x, r, 2});
+        f.sticks.insert({x, r, 1});
+        f.sticks.insert({x + 1, r, 0});
+    }
+}
+
+// Whether a triangle-grid stick has an end at vertex (x, y).
+bool TouchesVertex(const Stick& s, int x, int y) {
+    const auto [sx, sy, z] = s;
+    if (sx == x && sy == y)
+        return true;
+    const int p = sy % 2;
+    const int ex = z == 2 ? sx + 1 : z == 0 ? sx - p : sx + 1 - p;
+    const int ey = z == 2 ? sy : sy + 1;
+    return ex == x && ey == y;
+}
+
+bool IsMask(const std::string& item) {
+    return item.find_first_not_of("X.|") == std::string::npos;
+}
+
+// Items of both grids: "+x,y,z" and "-x,y,z" add or take away one stick; a mask such as
+// "X.X|XXX" lays unit squares (square grid: column, row) or unit triangles (triangle grid: row r
+// is strip r and column c the triangle above or below column c of the next strip, pointing up
+// where r + c is even) where it holds an X.
+// Square items: "x,y" a unit square by its top-left point, "x,y+WxH" a rectangle of them,
+// "x,y@WxH" only the outline of that rectangle.
+// Triangle items: "r:t" or "r:t-u", triangles t (to u) of strip r; "hex@x,y" the six triangles
+// around vertex (x, y), "ring@x,y" only their rim.
 void AddItem(Figure& f, const std::string& item) {
     if (item[0] == '+' || item[0] == '-') {
         const auto v = Split(item.substr(1), ',');
@@ -76,45 +125,82 @@ void AddItem(Figure& f, const std::string& item) {
         const Stick s{Number(v[0]), Number(v[1]), Number(v[2])};
         if (item[0] == '+')
             f.sticks.insert(s);
-        else
-            f.sticks.erase(s);
+        else if (f.sticks.erase(s) == 0)
+            Fail("no stick to take away at " + item);
         return;
     }
-    if (f.grid == Puzzle::ShapeModeType::SQUARE) {
-        const auto plus = Split(item, '+');
-        const auto xy = Split(plus[0], ',');
+    const bool square = f.grid == Puzzle::ShapeModeType::SQUARE;
+    if (IsMask(item)) {
+        const auto rows = Split(item, '|');
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+            for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
+                if (rows[r][c] == 'X') {
+                    if (square)
+                        AddUnitSquare(f, c, r);
+                    else // odd strips start with a downward triangle, so columns line up
+                        AddUnitTriangle(f, r, c + r % 2);
+                }
+        return;
+    }
+    if (square) {
+        const bool outline = item.find('@') != std::string::npos;
+        const auto parts = Split(item, outline ? '@' : '+');
+        const auto xy = Split(parts.at(0), ',');
+        if (xy.size() != 2)
+            Fail("bad square item " + item);
+        const int x0 = Number(xy[0]), y0 = Number(xy[1]);
         int w = 1, h = 1;
-        if (plus.size() == 2) {
-            const auto wh = Split(plus[1], 'x');
+        if (parts.size() == 2) {
+            const auto wh = Split(parts[1], 'x');
+            if (wh.size() != 2)
+                Fail("bad size in " + item);
             w = Number(wh[0]);
             h = Number(wh[1]);
         }
-        for (int x = Number(xy[0]); x < Number(xy[0]) + w; ++x)
-            for (int y = Number(xy[1]); y < Number(xy[1]) + h; ++y) {
-                f.sticks.insert({x, y, 0});
-                f.sticks.insert({x, y + 1, 0});
-                f.sticks.insert({x, y, 1});
-                f.sticks.insert({x + 1, y, 1});
+        if (outline) {
+            for (int i = 0; i < w; ++i) {
+                f.sticks.insert({x0 + i, y0, 0});
+                f.sticks.insert({x0 + i, y0 + h, 0});
             }
+            for (int j = 0; j < h; ++j) {
+                f.sticks.insert({x0, y0 + j, 1});
+                f.sticks.insert({x0 + w, y0 + j, 1});
+            }
+            return;
+        }
+        for (int x = x0; x < x0 + w; ++x)
+            for (int y = y0; y < y0 + h; ++y)
+                AddUnitSquare(f, x, y);
+        return;
+    }
+    if (item.starts_with("hex@") || item.starts_with("ring@")) {
+        const bool rim = item[0] == 'r';
+        const auto xy = Split(item.substr(item.find('@') + 1), ',');
+        if (xy.size() != 2)
+            Fail("bad hexagon " + item);
+        const int x = Number(xy[0]), y = Number(xy[1]);
+        if (y < 1)
+            Fail("a hexagon's centre lies below the first row: " + item);
+        Figure hexagon{f.grid, {}};
+        const int p = (y - 1) % 2;
+        for (int t = 2 * (x - 1 + p); t <= 2 * (x + p); ++t)
+            AddUnitTriangle(hexagon, y - 1, t);
+        for (int t = 2 * x - 1; t <= 2 * x + 1; ++t)
+            AddUnitTriangle(hexagon, y, t);
+        for (const auto& s : hexagon.sticks)
+            if (!rim || !TouchesVertex(s, x, y))
+                f.sticks.insert(s);
         return;
     }
     const auto colon = Split(item, ':');
-    const int r = Number(colon.at(0));
-    const auto range = Split(colon.at(1), '-');
-    const int from = Number(range[0]);
+    if (colon.size() != 2)
+        Fail("bad triangle item " + item);
+    const int r = Number(colon[0]);
+    const auto range = Split(colon[1], '-');
+    const int from = Number(range.at(0));
     const int to = range.size() > 1 ? Number(range[1]) : from;
-    for (int t = from; t <= to; ++t) {
-        const int x = t / 2;
-        if (t % 2 == 0) { // apex at vertex (x, r)
-            f.sticks.insert({x, r, 0});
-            f.sticks.insert({x, r, 1});
-            f.sticks.insert({x - (r % 2), r + 1, 2});
-        } else { // top side from vertex (x, r)
-            f.sticks.insert({x, r, 2});
-            f.sticks.insert({x, r, 1});
-            f.sticks.insert({x + 1, r, 0});
-        }
-    }
+    for (int t = from; t <= to; ++t)
+        AddUnitTriangle(f, r, t);
 }
 
 struct Level {
@@ -134,56 +220,24 @@ struct Level {
 
 constexpr int Open = -2;
 
-Puzzle::ShapeType ShapeTypeOf(const std::string& name) {
-    if (name == "SQUARE")
-        return Puzzle::ShapeType::SQUARE;
-    if (name == "TRIANGLE")
-        return Puzzle::ShapeType::TRIANGLE;
-    if (name == "HEXAGON")
-        return Puzzle::ShapeType::HEXAGON;
-    if (name == "QUADRANGLE")
-        return Puzzle::ShapeType::QUADRANGLE;
-    Fail("unknown target " + name);
+std::string NameOf(Puzzle::GameMode m) {
+    return Domain::EnumText::Name(Domain::Members::GameMode, m);
+}
+std::string NameOf(Puzzle::ShapeType t) {
+    return Domain::EnumText::Name(Domain::Members::ShapeType, t);
+}
+std::string NameOf(Puzzle::ScreenSize s) {
+    return Domain::EnumText::Name(Domain::Members::ScreenSize, s);
 }
 
-const char* NameOf(Puzzle::ShapeType t) {
-    switch (t) {
-    case Puzzle::ShapeType::SQUARE:
-        return "SQUARE";
-    case Puzzle::ShapeType::TRIANGLE:
-        return "TRIANGLE";
-    case Puzzle::ShapeType::HEXAGON:
-        return "HEXAGON";
-    case Puzzle::ShapeType::QUADRANGLE:
-        return "QUADRANGLE";
-    }
-    return "";
+// A member by its exact name, as the list writes it.
+template <class E, std::size_t N>
+std::optional<E> ByName(const Domain::EnumText::Member<E> (&members)[N], const std::string& name) {
+    for (const auto& m : members)
+        if (m.name == name)
+            return m.value;
+    return std::nullopt;
 }
-
-const char* NameOf(Puzzle::GameMode m) {
-    return m == Puzzle::GameMode::REMOVE ? "REMOVE" : m == Puzzle::GameMode::MOVE ? "MOVE" : "ADD";
-}
-
-const char* NameOf(Puzzle::ScreenSize s) {
-    switch (s) {
-    case Puzzle::ScreenSize::NORMAL:
-        return "NORMAL";
-    case Puzzle::ScreenSize::NORMAL_PLUS:
-        return "NORMAL_PLUS";
-    case Puzzle::ScreenSize::BIG5:
-        return "BIG5";
-    case Puzzle::ScreenSize::BIG6:
-        return "BIG6";
-    case Puzzle::ScreenSize::BIG7:
-        return "BIG7";
-    case Puzzle::ScreenSize::ALIGNMENT_OFF:
-        return "ALIGNMENT_OFF";
-    }
-    return "";
-}
-
-const char* const DifficultyNames[] = {"LOW_1", "LOW_2",  "LOW_3",  "MED_1", "MED_2",
-                                       "MED_3", "HIGH_1", "HIGH_2", "HIGH_3"};
 
 int CountOpen(const std::string& v) {
     return v == "?" ? Open : Number(v);
@@ -195,14 +249,10 @@ Level ParseLevel(const std::vector<std::string>& words, const std::string& line)
     Level l;
     l.line = line;
     l.figure = words[1];
-    if (words[2] == "REMOVE")
-        l.mode = Puzzle::GameMode::REMOVE;
-    else if (words[2] == "MOVE")
-        l.mode = Puzzle::GameMode::MOVE;
-    else if (words[2] == "ADD")
-        l.mode = Puzzle::GameMode::ADD;
-    else
+    const auto mode = ByName(Domain::Members::GameMode, words[2]);
+    if (!mode)
         Fail("unknown mode in " + line);
+    l.mode = *mode;
     l.moves = Number(words[3]);
     for (std::size_t i = 4; i < words.size(); ++i) {
         const auto kv = Split(words[i], '=');
@@ -227,15 +277,18 @@ Level ParseLevel(const std::vector<std::string>& words, const std::string& line)
                     l.answers.back().emplace_back(Number(v[0]), Number(v[1]), Number(v[2]));
                 }
             }
+        } else if (const auto type = ByName(Domain::Members::ShapeType, kv[0])) {
+            l.targets.emplace_back(*type, CountOpen(kv[1]));
         } else {
-            l.targets.emplace_back(ShapeTypeOf(kv[0]), CountOpen(kv[1]));
+            Fail("unknown goal " + words[i]);
         }
     }
     return l;
 }
 
 // The figure's grid: its points (square) or vertices (triangle), with an empty column at the right
-// of a triangle figure so that the finder counts the triangles the board counts.
+// of a triangle figure: the board counts no triangle whose apex lies in its last column, and the
+// empty column keeps every triangle of the figure clear of it.
 // pad puts empty room around the figure (square: on every side; triangle: left, right and
 // below, keeping the rows' parity) where moved and added sticks may go.
 Puzzle MakePuzzle(const Figure& f, const std::string& name, int pad) {
@@ -377,13 +430,13 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines, const 
     out << indent << "]";
 }
 
-void WriteFile(const std::filesystem::path& path, const Puzzle& p, const char* difficulty) {
+void WriteFile(const std::filesystem::path& path, const Puzzle& p, const std::string& difficulty) {
     std::ofstream out(path, std::ios::binary);
     out << "{\n";
     out << "  \"formatVersion\": 1,\n";
     out << "  \"name\": \"" << p.Name << "\",\n";
     out << "  \"difficulty\": \"" << difficulty << "\",\n";
-    out << "  \"shapeMode\": \"" << (p.ShapeMode == Puzzle::ShapeModeType::SQUARE ? "SQUARE" : "TRIANGLE")
+    out << "  \"shapeMode\": \"" << Domain::EnumText::Name(Domain::Members::ShapeMode, p.ShapeMode)
         << "\",\n";
     out << "  \"gameMode\": \"" << NameOf(p.gameMode) << "\",\n";
     out << "  \"gameModeValue\": " << p.GameModeValue << ",\n";
@@ -413,62 +466,174 @@ void WriteFile(const std::filesystem::path& path, const Puzzle& p, const char* d
     out << "  \"solutionOffsetX\": 0,\n  \"solutionOffsetY\": 0\n}\n";
 }
 
-// Sets the goal's open counts to the best values; false when no value gives an answer.
-bool ChooseGoal(Puzzle& p, const Level& l, Found& found) {
+// One way to fill a level's open counts, with what the finder makes of it.
+struct Option {
+    Puzzle puzzle;
+    Found found;
+};
+
+// Every value of the goal's open counts that has an answer (and, with the hexagon rule, holds the
+// hexagons in every answer), best first: the fewest symmetry groups, then the fewest answers,
+// then the smallest values.
+std::vector<Option> GoalOptions(const Puzzle& p, const Level& l) {
     std::vector<std::vector<int>> choices{{}};
-    auto widen = [&](int fixed, int most) {
+    auto widen = [&](int fixed, int low, int high) {
         std::vector<std::vector<int>> next;
         for (const auto& c : choices)
-            for (int v = (fixed == Open ? 1 : fixed); v <= (fixed == Open ? most : fixed); ++v) {
+            for (int v = (fixed == Open ? low : fixed); v <= (fixed == Open ? high : fixed); ++v) {
                 auto d = c;
                 d.push_back(v);
                 next.push_back(d);
             }
         choices = next;
     };
-    // Counts beyond what the figure holds now, plus what the moved sticks could close, are out.
+    // Taking sticks away only breaks shapes and adding them only closes new ones, and the moved
+    // sticks close at most a few each: counts beyond these are out.
+    const SolutionFinder counter;
     SolutionFinder::GridDataProviderAdapter start(p.Shape);
-    const int most =
-        std::max(8, SolutionFinder().GetCalculatorForShapeMode(p.ShapeMode)->Calculate(start, false).Shapes +
-                        4 * p.GameModeValue + 4);
-    if (l.shapes)
-        widen(*l.shapes, most);
-    for (const auto& [type, count] : l.targets)
-        widen(count, type == Puzzle::ShapeType::HEXAGON ? 4 : 24);
-    std::optional<std::tuple<std::size_t, std::size_t, std::vector<int>>> best;
+    auto range = [&](const Geometry::ShapeCalculator* calculator, bool equal, int least) {
+        const int now = calculator->Calculate(start, equal).Shapes;
+        const int most = std::max(least, now + 4 * p.GameModeValue + 4);
+        switch (p.gameMode) {
+        case Puzzle::GameMode::REMOVE:
+            return std::pair{1, std::max(1, now)};
+        case Puzzle::GameMode::ADD:
+            return std::pair{std::max(1, now), most};
+        default:
+            return std::pair{1, most};
+        }
+    };
+    if (l.shapes) {
+        const auto [low, high] = range(counter.GetCalculatorForShapeMode(p.ShapeMode), l.equal, 8);
+        widen(*l.shapes, low, high);
+    }
+    for (const auto& [type, count] : l.targets) {
+        const auto [low, high] = range(counter.GetCalculatorForShapeType(type), false, 4);
+        widen(count, low, high);
+    }
+    std::vector<std::pair<std::vector<int>, Option>> options;
     for (const auto& c : choices) {
-        Puzzle q = p;
+        Option o{p, {}};
         std::size_t i = 0;
         if (l.shapes)
-            q.GameShapeValue = c[i++];
+            o.puzzle.GameShapeValue = c[i++];
         for (const auto& [type, count] : l.targets)
-            q.Targets.emplace_back(type, c[i++]);
-        Found f = Solve(q);
-        if (f.solutions.empty())
+            o.puzzle.Targets.emplace_back(type, c[i++]);
+        o.found = Solve(o.puzzle);
+        if (o.found.solutions.empty())
             continue;
         if (l.hexagon >= 0) {
             // The task text doesn't name the hexagons, so every answer must hold them anyway.
             bool all = true;
-            for (const auto& s : f.solutions)
+            for (const auto& s : o.found.solutions)
                 all = all && Hexagons(*s.Matches) == l.hexagon;
             if (!all)
                 continue;
         }
-        const auto key = std::make_tuple(f.groups, f.solutions.size(), c);
-        if (!best || key < *best) {
-            best = key;
-            found = std::move(f);
-        }
+        options.emplace_back(c, std::move(o));
     }
-    if (!best)
-        return false;
-    const auto& c = std::get<2>(*best);
-    std::size_t i = 0;
-    if (l.shapes)
-        p.GameShapeValue = c[i++];
-    for (const auto& [type, count] : l.targets)
-        p.Targets.emplace_back(type, c[i++]);
-    return true;
+    std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a.second.found.groups, a.second.found.solutions.size(), a.first) <
+               std::make_tuple(b.second.found.groups, b.second.found.solutions.size(), b.first);
+    });
+    std::vector<Option> out;
+    for (auto& [c, o] : options)
+        out.push_back(std::move(o));
+    return out;
+}
+
+// At most this many symmetry groups of answers per level: more and a player can't tell the
+// answers the overlay hints at from a dozen others.
+constexpr std::size_t MostGroups = 3;
+
+struct Figures {
+    std::map<std::string, Figure> byName;
+    std::map<std::string, std::string> nameByKey; // congruent figures under two names are an error
+};
+
+void ReadFigure(Figures& figures, const std::vector<std::string>& words, const std::string& line) {
+    if (words.size() < 4)
+        Fail("a figure needs a name, a grid and items: " + line);
+    if (words[2] != "square" && words[2] != "triangle")
+        Fail("a figure's grid is square or triangle: " + line);
+    if (figures.byName.count(words[1]))
+        Fail("a second figure " + words[1]);
+    Figure f;
+    f.grid = words[2] == "square" ? Puzzle::ShapeModeType::SQUARE : Puzzle::ShapeModeType::TRIANGLE;
+    for (std::size_t i = 3; i < words.size(); ++i)
+        AddItem(f, words[i]);
+    const Puzzle p = MakePuzzle(f, words[1], 0);
+    const auto [at, fresh] = figures.nameByKey.emplace(FigureKey(p.Shape, p.ShapeMode), words[1]);
+    if (!fresh)
+        Fail("figure " + words[1] + " is figure " + at->second + " turned or mirrored");
+    figures.byName[words[1]] = std::move(f);
+}
+
+// The room to try around the figure, in order. Moves and additions get room unless the level
+// says otherwise, or the room would not fit the board or the finder's limits, or it gives
+// more answers than a level may have.
+std::vector<int> Pads(const Level& l) {
+    if (l.pad)
+        return {*l.pad};
+    if (l.mode != Puzzle::GameMode::REMOVE && l.parts == 0)
+        return {1, 0};
+    return {0};
+}
+
+// The level's puzzle for one alternative and room: its options best first, or why there are none.
+struct Made {
+    std::vector<Option> options;
+    std::string why;
+};
+
+Made MakeLevel(const Figures& figures, const Level& l, int pad, std::size_t n) {
+    const auto fig = figures.byName.find(l.figure);
+    if (fig == figures.byName.end())
+        Fail("unknown figure in " + l.line);
+    const std::string name = l.figure + "-" + std::to_string(n + 1);
+    Made made;
+    try {
+        Puzzle p = MakePuzzle(fig->second, name, pad);
+        p.gameMode = l.mode;
+        p.GameModeValue = l.moves;
+        p.Hexagon = l.hexagon;
+        p.IsEqualShapes = l.equal;
+        p.Parts = l.parts;
+        p.screenSize = ScreenFor(p);
+        if (l.parts > 0) {
+            made.options.push_back({p, {}});
+            return made;
+        }
+        made.options = GoalOptions(p, l);
+        if (made.options.empty())
+            Fail(name + ": no goal value has an answer");
+    } catch (const std::exception& e) {
+        made.why = e.what();
+    }
+    return made;
+}
+
+// A "divide into parts" level stores its answers with every rotated and mirrored copy that still
+// holds the whole start figure.
+void StoreParts(Puzzle& p, const Level& l, const Figure& figure) {
+    std::vector<Array3D<bool>> solutions;
+    std::vector<Array3D<bool>> images;
+    for (const auto& sticks : l.answers) {
+        Array3D<bool> answer = p.Shape;
+        for (const auto& [x, y, z] : sticks)
+            answer.Set(x, y, z, true);
+        for (auto& image : SquareImages(answer))
+            images.push_back(std::move(image));
+    }
+    for (auto& image : images) {
+        bool keeps = true;
+        for (const auto& [x, y, z] : figure.sticks)
+            keeps = keeps && image.Get(x, y, z);
+        if (keeps &&
+            std::none_of(solutions.begin(), solutions.end(), [&](const auto& s) { return Same(s, image); }))
+            solutions.push_back(std::move(image));
+    }
+    p.Solutions = std::move(solutions);
 }
 
 } // namespace
@@ -483,7 +648,7 @@ int main(int argc, char** argv) {
         std::ifstream list(argv[1]);
         if (!list)
             Fail(std::string("cannot read ") + argv[1]);
-        std::map<std::string, Figure> figures;
+        Figures figures;
         std::vector<std::vector<Level>> levels;
         for (std::string line; std::getline(list, line);) {
             if (const auto hash = line.find('#'); hash != std::string::npos)
@@ -495,16 +660,9 @@ int main(int argc, char** argv) {
             if (words.empty())
                 continue;
             if (words[0] == "figure") {
-                if (words.size() < 4)
-                    Fail("a figure needs a name, a grid and items: " + line);
-                Figure f;
-                f.grid =
-                    words[2] == "square" ? Puzzle::ShapeModeType::SQUARE : Puzzle::ShapeModeType::TRIANGLE;
-                for (std::size_t i = 3; i < words.size(); ++i)
-                    AddItem(f, words[i]);
-                figures[words[1]] = f;
+                ReadFigure(figures, words, line);
             } else if (words[0] == "level") {
-                // "level A ... or B ...": the first alternative that has an answer is the level.
+                // "level A ... or B ...": the first alternative that makes a new puzzle is the level.
                 std::vector<Level> options;
                 std::vector<std::string> part{"level"};
                 for (std::size_t i = 1; i <= words.size(); ++i) {
@@ -524,91 +682,81 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir = argv[2];
         std::filesystem::create_directories(dir);
         std::ofstream solveList(argv[3], std::ios::binary);
+        std::map<std::string, std::size_t> puzzles; // puzzle key -> level index
+        std::set<std::string> figuresUsed;
         bool failed = false;
         for (std::size_t n = 0; n < levels.size(); ++n) {
-            Puzzle p;
-            Found found;
+            const auto started = std::chrono::steady_clock::now();
+            std::optional<Option> chosen;
+            const Level* level = nullptr;
             std::string why;
-            bool made = false;
-            const Level* chosen = nullptr;
             for (const Level& l : levels[n]) {
-                const auto fig = figures.find(l.figure);
-                if (fig == figures.end())
-                    Fail("unknown figure in " + l.line);
-                const std::string name = l.figure + "-" + std::to_string(n + 1);
-                // Moves and additions get room around the figure unless the level says otherwise or
-                // the room would not fit the board or the finder's limits.
-                const bool roomy = l.mode != Puzzle::GameMode::REMOVE && l.parts == 0;
-                std::vector<int> pads = l.pad   ? std::vector<int>{*l.pad}
-                                        : roomy ? std::vector<int>{1, 0}
-                                                : std::vector<int>{0};
-                for (int pad : pads) {
-                    try {
-                        p = MakePuzzle(fig->second, name, pad);
-                        p.gameMode = l.mode;
-                        p.GameModeValue = l.moves;
-                        p.Hexagon = l.hexagon;
-                        p.IsEqualShapes = l.equal;
-                        p.Parts = l.parts;
-                        p.screenSize = ScreenFor(p);
-                        if (l.parts == 0 && !ChooseGoal(p, l, found))
-                            Fail("no goal value has an answer: " + l.line);
-                        made = true;
+                for (int pad : Pads(l)) {
+                    Made made = MakeLevel(figures, l, pad, n);
+                    const std::string what = l.figure + " " + NameOf(l.mode) + " " + std::to_string(l.moves) +
+                                             " with room " + std::to_string(pad) + ": ";
+                    if (made.options.empty())
+                        why += (why.empty() ? "" : "; ") + what + made.why;
+                    for (auto& o : made.options) {
+                        const std::string key = PuzzleKey(o.puzzle);
+                        if (const auto seen = puzzles.find(key); seen != puzzles.end()) {
+                            why += (why.empty() ? "" : "; ") + what + "the puzzle of level " +
+                                   std::to_string(seen->second + 1);
+                            continue;
+                        }
+                        if (o.found.groups > MostGroups) {
+                            why +=
+                                (why.empty() ? "" : "; ") + what + std::to_string(o.found.groups) + " groups";
+                            break; // the options are sorted: none after it has fewer
+                        }
+                        chosen = std::move(o);
                         break;
-                    } catch (const std::exception& e) {
-                        why += std::string(why.empty() ? "" : "; ") + e.what();
                     }
+                    if (chosen)
+                        break;
                 }
-                if (made) {
-                    chosen = &l;
+                if (chosen) {
+                    level = &l;
                     break;
                 }
             }
-            if (!made) {
-                std::cerr << "content-shapes: " << why << "\n";
+            if (!chosen) {
+                std::cerr << "content-shapes: level " << (n + 1) << ": " << why << "\n";
                 failed = true;
                 continue;
             }
-            const Level& l = *chosen;
-            const Figure& figure = figures.at(l.figure);
-            const std::string name = p.Name;
+            Puzzle& p = chosen->puzzle;
+            const Level& l = *level;
+            puzzles[PuzzleKey(p)] = n;
+            figuresUsed.insert(FigureKey(p.Shape, p.ShapeMode));
             std::size_t groups = 0, answers = 0;
             if (l.parts > 0) {
-                std::vector<Array3D<bool>> solutions;
-                std::vector<Array3D<bool>> images;
-                for (const auto& sticks : l.answers) {
-                    Array3D<bool> answer = p.Shape;
-                    for (const auto& [x, y, z] : sticks)
-                        answer.Set(x, y, z, true);
-                    for (auto& image : SquareImages(answer))
-                        images.push_back(std::move(image));
-                }
-                for (auto& image : images) {
-                    bool keeps = true; // the image must still hold the whole start figure
-                    for (const auto& [x, y, z] : figure.sticks)
-                        keeps = keeps && image.Get(x, y, z);
-                    if (keeps && std::none_of(solutions.begin(), solutions.end(),
-                                              [&](const auto& s) { return Same(s, image); }))
-                        solutions.push_back(std::move(image));
-                }
-                p.Solutions = std::move(solutions);
+                StoreParts(p, l, figures.byName.at(l.figure));
                 groups = l.answers.size();
                 answers = p.Solutions->size();
             } else {
-                p.Solutions = std::vector<Array3D<bool>>{*found.solutions.front().Matches};
-                groups = found.groups;
-                answers = found.solutions.size();
+                p.Solutions = std::vector<Array3D<bool>>{*chosen->found.solutions.front().Matches};
+                groups = chosen->found.groups;
+                answers = chosen->found.solutions.size();
                 solveList << (n + 1) << "\n";
             }
-            const char* difficulty = DifficultyNames[n * 9 / levels.size()];
+            const auto difficulty = Domain::EnumText::Name(
+                Domain::Members::Difficulty, static_cast<Puzzle::DifficultyType>(n * 9 / levels.size()));
             WriteFile(dir / ("puzzle-" + std::to_string(n + 1) + ".json"), p, difficulty);
-            std::cout << "puzzle-" << (n + 1) << " " << name << " " << NameOf(p.gameMode) << " "
+            std::cout << "puzzle-" << (n + 1) << " " << p.Name << " " << NameOf(p.gameMode) << " "
                       << p.GameModeValue << " gsv=" << p.GameShapeValue;
+            if (p.IsEqualShapes)
+                std::cout << " equal";
+            if (p.Hexagon >= 0)
+                std::cout << " hexagon=" << p.Hexagon;
             for (const auto& [t, c] : p.Targets)
                 std::cout << " " << NameOf(t) << "=" << c;
-            std::cout << " " << NameOf(p.screenSize) << " answers=" << answers << " groups=" << groups
-                      << "\n";
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+            std::cout << " " << NameOf(p.screenSize) << " answers=" << answers << " groups=" << groups << " ("
+                      << std::fixed << std::setprecision(1) << took.count() << " s)\n";
         }
+        std::cout << "figures: " << figuresUsed.size() << " distinct of " << figures.byName.size()
+                  << " listed\n";
         if (failed)
             return 1;
     } catch (const std::exception& e) {

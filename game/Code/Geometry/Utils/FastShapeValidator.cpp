@@ -330,4 +330,39 @@ bool FastShapeValidator::Validate(const Bits& bits, std::int32_t expectedMatchCo
     return false;
 }
 
+std::optional<std::vector<FastShapeValidator::GoalCount>> FastShapeValidator::GoalCounts() const {
+    auto masks = [this](const ShapeList& list) {
+        std::vector<Bits> shapes(static_cast<std::size_t>(list.Size()));
+        for (std::int32_t s = 0; s < list.Size(); ++s)
+            for (std::int32_t j = list.begin[static_cast<std::size_t>(s)];
+                 j < list.begin[static_cast<std::size_t>(s) + 1]; ++j) {
+                const Part& part = list.parts[static_cast<std::size_t>(j)];
+                shapes[static_cast<std::size_t>(s)].w[static_cast<std::size_t>(part.word)] |= part.mask;
+            }
+        return shapes;
+    };
+    std::vector<GoalCount> counts;
+    switch (goal_) {
+    case Goal::Targets:
+        for (const auto& [type, count] : targets_) {
+            const ShapeList* list = ListForTarget(type);
+            if (list == nullptr)
+                return std::nullopt;
+            counts.push_back({masks(*list), count, true});
+        }
+        return counts;
+    case Goal::ShapeCount:
+        if (mainShapes_ == nullptr)
+            return std::nullopt;
+        counts.push_back({masks(this->*mainShapes_), shapeValue_, true});
+        if (hexagon_ != -1)
+            counts.push_back({masks(hexagons_), hexagon_, false});
+        return counts;
+    case Goal::Templates:
+    case Goal::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace Marrowfen::Stickwright::Geometry

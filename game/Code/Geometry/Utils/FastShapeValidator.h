@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/Code/Domain/Array3D.h"
@@ -48,6 +49,23 @@ public:
     bool QuickReject(const Bits& bits) const;
     // The shape goal of the puzzle; a negative expected count stands for the sticks present.
     bool Validate(const Bits& bits, std::int32_t expectedMatchCount) const;
+
+    // One count that the answers of a shape-count or target goal meet: the shapes it counts as
+    // stick masks, the number of them that must be present, and whether every stick of an
+    // answer must lie in one of them (some such count always has it).
+    struct GoalCount {
+        std::vector<Bits> shapes;
+        std::int32_t target = 0;
+        bool coversSticks = false;
+    };
+    // The counts of a shape-count or target goal: a candidate is valid exactly when each count
+    // is met and every stick lies in a present shape of a covering count. None for a goal of
+    // stored solutions, or one that nothing can meet (a grid kind without its calculator).
+    std::optional<std::vector<GoalCount>> GoalCounts() const;
+
+    std::int32_t Width() const { return width_; }
+    std::int32_t Height() const { return height_; }
+    std::int32_t Depth() const { return depth_; }
 
     std::int32_t PopCount(const Bits& bits) const {
         std::int32_t n = 0;

@@ -1,14 +1,20 @@
 #include "game/Code/Geometry/Utils/SolutionFinder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <deque>
 #include <limits>
+#include <mutex>
 #include <numeric>
+#include <thread>
 #include <tuple>
 #include <unordered_set>
 
+#include "game/Code/Geometry/Utils/CandidateSearch.h"
+#include "game/Code/Geometry/Utils/OrderedParts.h"
+#include "game/Code/Geometry/Utils/SubsetOrder.h"
 #include "platform/Core/Log.h"
 
 namespace Marrowfen::Stickwright::Geometry {
@@ -181,43 +187,6 @@ void SolutionFinder::ReportCombinationSearch(std::int64_t tested, std::int64_t c
         _lastSearch.StoppedBy = "max-states";
 }
 
-std::vector<std::int32_t> SolutionFinder::GenerateIndexCombinations(std::int32_t n, std::int32_t k,
-                                                                    std::int64_t maxResults) const {
-    std::vector<std::int32_t> flat;
-    if (k < 0 || IsDeadlineExceeded())
-        return flat;
-    if (k == 0) {
-        // The one empty subset: the recursion appends it before looking at the cap.
-        flat.reserve(0);
-        return flat;
-    }
-    if (maxResults <= 0 || n < k)
-        return flat;
-    flat.reserve(static_cast<std::size_t>(std::min<std::int64_t>(maxResults, 1 << 20)) *
-                 static_cast<std::size_t>(k));
-    std::vector<std::int32_t> current(static_cast<std::size_t>(k));
-    for (std::int32_t i = 0; i < k; ++i)
-        current[static_cast<std::size_t>(i)] = i;
-    std::int64_t produced = 0;
-    while (true) {
-        // The recursion tests the deadline at every call; every few thousand subsets is enough here.
-        if ((produced & 4095) == 0 && produced > 0 && IsDeadlineExceeded())
-            break;
-        flat.insert(flat.end(), current.begin(), current.end());
-        if (++produced >= maxResults)
-            break;
-        std::int32_t i = k - 1;
-        while (i >= 0 && current[static_cast<std::size_t>(i)] == n - k + i)
-            --i;
-        if (i < 0)
-            break;
-        ++current[static_cast<std::size_t>(i)];
-        for (std::int32_t j = i + 1; j < k; ++j)
-            current[static_cast<std::size_t>(j)] = current[static_cast<std::size_t>(j) - 1] + 1;
-    }
-    return flat;
-}
-
 std::int32_t SolutionFinder::GridWidth(const Puzzle& puzzle) {
     return puzzle.shapeWidth > 0 ? puzzle.shapeWidth : puzzle.Shape.Width();
 }
@@ -357,6 +326,242 @@ bool RejectNegativeMoveCount(const Puzzle& puzzle, const char* mode, SolutionFin
 }
 } // namespace
 
+// --- the combination searches ------------------------------------------------------------
+
+namespace {
+// The subsets a search walks: the one empty subset for k = 0, else the first cap of them.
+std::int64_t SubsetsWalked(std::int64_t combinations, std::int32_t k, std::int64_t cap) {
+    if (k == 0)
+        return 1;
+    return std::max<std::int64_t>(0, std::min(combinations, cap));
+}
+
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    return a / b + (a % b != 0 ? 1 : 0);
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max()
+                                                            : a + b;
+}
+} // namespace
+
+void SolutionFinder::SetThreads(std::int32_t threads) {
+    _threads =
+        threads > 0 ? threads : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+SolutionFinder::CandidateTally SolutionFinder::SearchCandidates(const Puzzle& puzzle, const SlotList& sticks,
+                                                                const SlotList& empty,
+                                                                const CandidatePlan& plan) {
+    CandidateTally tally;
+    if (plan.outer <= 0 || plan.inner <= 0)
+        return tally;
+    const std::int32_t removeK = plan.removes ? plan.k : 0, addK = plan.adds ? plan.k : 0;
+    const SubsetOrder removeOrder(static_cast<std::int32_t>(sticks.size()), removeK);
+    const SubsetOrder addOrder(static_cast<std::int32_t>(empty.size()), addK);
+
+    // The bitset checks, and the walk that rules out most candidates unchecked, when the figure's
+    // sticks all lie on its grid; else the calculators.
+    auto fast = MakeFastValidator(puzzle);
+    FastShapeValidator::Bits base;
+    std::vector<std::int32_t> stickFlat, emptyFlat;
+    std::optional<CandidateSearch> walk;
+    if (fast) {
+        bool onGrid = true;
+        for (const auto& s : sticks)
+            onGrid = onGrid && s.X < fast->Width() && s.Y < fast->Height() && s.Z < fast->Depth();
+        if (onGrid) {
+            base = fast->FromGrid(CreateMatchesFromPuzzle(puzzle));
+            for (const auto& s : sticks)
+                stickFlat.push_back(fast->FlatIndex(s.X, s.Y, s.Z));
+            for (const auto& s : empty)
+                emptyFlat.push_back(fast->FlatIndex(s.X, s.Y, s.Z));
+            if (auto counts = fast->GoalCounts())
+                walk.emplace(*fast, std::move(*counts), base, stickFlat, emptyFlat, addK);
+        } else {
+            fast.reset();
+        }
+    }
+
+    // Parts of consecutive candidates: whole runs of remove subsets, or, when there are too few
+    // of those to share out, slices of the add subsets of each.
+    const std::int32_t threads = _threads;
+    const std::int64_t wanted = 64 * std::int64_t{threads};
+    std::int64_t outerPerPart = 1, innerPerPart = plan.inner;
+    if (plan.outer >= wanted)
+        outerPerPart = CeilDiv(plan.outer, wanted);
+    else if (plan.inner >= 2048)
+        innerPerPart = CeilDiv(plan.inner, std::min(CeilDiv(wanted, plan.outer), plan.inner / 1024));
+    const std::int64_t innerParts = CeilDiv(plan.inner, innerPerPart);
+    const std::int64_t parts = CeilDiv(plan.outer, outerPerPart) * innerParts;
+    // No part needs to keep more answers than the search keeps.
+    const std::int64_t maxAnswers = std::max<std::int64_t>(1, plan.maxSolutions);
+
+    std::atomic<bool> stop{false}, deadlinePassed{false};
+    std::mutex clockMutex;
+    const std::function<bool()> shouldStop = [&] {
+        if (stop.load(std::memory_order_relaxed))
+            return true;
+        std::lock_guard lock(clockMutex);
+        if (!IsDeadlineExceeded())
+            return false;
+        deadlinePassed = true;
+        stop = true;
+        return true;
+    };
+
+    struct Answer {
+        std::int64_t index;     // in the search's order
+        std::int64_t checkedAt; // the part's full checks up to it
+        GridState state;
+    };
+    struct PartResult {
+        std::int64_t end = 0; // one past the part's last candidate
+        std::int64_t checked = 0;
+        std::vector<Answer> answers;
+        bool complete = false;
+    };
+    std::vector<std::optional<CandidateSearch::Walker>> walkers(static_cast<std::size_t>(threads));
+
+    auto work = [&](std::int64_t part, std::int32_t thread, PartResult& out) {
+        const std::int64_t o0 = part / innerParts * outerPerPart,
+                           o1 = std::min(plan.outer, o0 + outerPerPart);
+        const std::int64_t i0 = part % innerParts * innerPerPart,
+                           i1 = std::min(plan.inner, i0 + innerPerPart);
+        out.end = SaturatingAdd(SaturatingProduct(o1 - 1, plan.inner), i1);
+        if (shouldStop())
+            return;
+        std::vector<std::int32_t> removed(static_cast<std::size_t>(removeK)),
+            added(static_cast<std::size_t>(addK));
+        std::vector<std::int32_t> first(static_cast<std::size_t>(addK)), last(static_cast<std::size_t>(addK));
+        if (removeK > 0)
+            removeOrder.Unrank(o0, removed.data());
+        if (addK > 0) {
+            addOrder.Unrank(i0, first.data());
+            addOrder.Unrank(i1 - 1, last.data());
+        }
+        SlotList removeSet(static_cast<std::size_t>(removeK)), addSet(static_cast<std::size_t>(addK));
+        auto fillSets = [&](const std::int32_t* adds) {
+            for (std::int32_t j = 0; j < removeK; ++j)
+                removeSet[static_cast<std::size_t>(j)] =
+                    sticks[static_cast<std::size_t>(removed[static_cast<std::size_t>(j)])];
+            for (std::int32_t j = 0; j < addK; ++j)
+                addSet[static_cast<std::size_t>(j)] = empty[static_cast<std::size_t>(adds[j])];
+        };
+        // True when the part holds as many answers as can be kept.
+        auto keep = [&](std::int64_t index, const std::int32_t* adds) {
+            fillSets(adds);
+            out.answers.push_back(
+                {index, out.checked, CreateStateByMovingMatches(puzzle, removeSet, addSet)});
+            return static_cast<std::int64_t>(out.answers.size()) >= maxAnswers;
+        };
+        std::int32_t paced = 0;
+
+        for (std::int64_t o = o0; o < o1; ++o) {
+            if (o > o0 && removeK > 0)
+                removeOrder.Next(removed.data());
+            const std::int64_t rowStart = SaturatingProduct(o, plan.inner);
+            if (walk) {
+                auto& walker = walkers[static_cast<std::size_t>(thread)];
+                if (!walker)
+                    walker.emplace(*walk, shouldStop);
+                if (walker->Step())
+                    return;
+                if (!walker->Remove(removed.data(), removeK))
+                    continue;
+                if (!plan.adds) {
+                    ++out.checked;
+                    if (walker->IsAnswer() && keep(rowStart, nullptr))
+                        break;
+                    continue;
+                }
+                CandidateSearch::Tally found;
+                found.checked = out.checked;
+                found.maxAnswers = maxAnswers - static_cast<std::int64_t>(out.answers.size());
+                if (!walker->Add(first.data(), last.data(), found))
+                    return;
+                for (std::size_t j = 0; j < found.checkedAt.size(); ++j) {
+                    const std::int32_t* adds = found.answers.data() + j * static_cast<std::size_t>(addK);
+                    out.checked = found.checkedAt[j];
+                    keep(SaturatingAdd(rowStart, addOrder.Rank(adds)), adds);
+                }
+                out.checked = found.checked;
+                if (found.full)
+                    break;
+                continue;
+            }
+
+            // Every candidate checked: on the bitset, or by the calculators on a built state.
+            FastShapeValidator::Bits removedBits = base;
+            if (fast)
+                for (std::int32_t j = 0; j < removeK; ++j)
+                    removedBits.Reset(
+                        stickFlat[static_cast<std::size_t>(removed[static_cast<std::size_t>(j)])]);
+            std::copy(first.begin(), first.end(), added.begin());
+            bool full = false;
+            for (std::int64_t i = i0; i < i1 && !full; ++i) {
+                if (i > i0 && addK > 0)
+                    addOrder.Next(added.data());
+                if (++paced >= CandidateSearch::PaceSteps) {
+                    paced = 0;
+                    if (shouldStop())
+                        return;
+                }
+                bool valid = false;
+                if (fast) {
+                    auto bits = removedBits;
+                    for (std::int32_t j = 0; j < addK; ++j)
+                        bits.Set(emptyFlat[static_cast<std::size_t>(added[static_cast<std::size_t>(j)])]);
+                    if (fast->QuickReject(bits))
+                        continue;
+                    valid = fast->Validate(bits, plan.expected);
+                } else {
+                    fillSets(added.data());
+                    // The move search filters the pair before it builds the state.
+                    if (plan.removes && plan.adds && QuickRejectMoveBeforeState(puzzle, removeSet, addSet))
+                        continue;
+                    const auto state = CreateStateByMovingMatches(puzzle, removeSet, addSet);
+                    if (!(plan.removes && plan.adds) && QuickRejectBeforeValidation(&*state.Matches, &puzzle))
+                        continue;
+                    valid = ValidateSolution(state, puzzle, plan.expected);
+                }
+                ++out.checked;
+                if (valid)
+                    full = keep(SaturatingAdd(rowStart, i), added.data());
+            }
+            if (full)
+                break;
+        }
+        out.complete = true;
+    };
+
+    std::int64_t checked = 0;
+    auto merge = [&](PartResult&& part) {
+        if (!part.complete) {
+            tally.timedOut = true;
+            return false;
+        }
+        for (auto& answer : part.answers) {
+            tally.kept.push_back(std::move(answer.state));
+            const bool enough = static_cast<std::int64_t>(tally.kept.size()) >= plan.maxSolutions;
+            if (enough || (plan.maxStates && answer.index + 1 >= *plan.maxStates)) {
+                tally.tested = answer.index + 1;
+                checked += answer.checkedAt;
+                tally.reachedMaxSolutions = enough;
+                return false;
+            }
+        }
+        tally.tested = part.end;
+        checked += part.checked;
+        return true;
+    };
+    RunOrderedParts<PartResult>(parts, threads, stop, work, merge);
+    tally.rejected = tally.tested - checked;
+    tally.timedOut = tally.timedOut || deadlinePassed;
+    return tally;
+}
+
 // --- REMOVE --------------------------------------------------------------------------------
 
 std::vector<SolutionFinder::GridState>
@@ -372,70 +577,29 @@ SolutionFinder::FindAllSolutions_Combinatorial(const Puzzle& puzzle, std::int32_
     const std::int64_t c = CalculateCombinations(n, k);
     Log::Info(std::string(kTag) + "Expected combinations: C(" + Str(n) + "," + Str(k) +
               ") = " + FormatCount(c));
-    const auto flat = GenerateIndexCombinations(n, k, std::min<std::int64_t>(c, _removeSubsetCap));
-    const std::int64_t subsets =
-        k == 0 ? (IsDeadlineExceeded() ? 0 : 1) : static_cast<std::int64_t>(flat.size()) / k;
+    const std::int64_t subsets = IsDeadlineExceeded() ? 0 : SubsetsWalked(c, k, _removeSubsetCap);
     Log::Info(std::string(kTag) + "Generated " + FormatCount(subsets) + " combinations to test");
 
-    const auto fast = MakeFastValidator(puzzle);
-    FastShapeValidator::Bits base;
-    std::vector<std::int32_t> flatOfStick;
-    if (fast) {
-        base = fast->FromGrid(CreateMatchesFromPuzzle(puzzle));
-        for (const auto& s : sticks)
-            flatOfStick.push_back(fast->FlatIndex(s.X, s.Y, s.Z));
-    }
-    std::vector<GridState> kept;
-    std::int64_t tested = 0, rejected = 0;
-    SlotList subset;
-    for (std::int64_t si = 0; si < subsets; ++si) {
-        if (IsDeadlineExceeded())
-            break;
-        ++tested;
-        const std::int32_t* idx = flat.data() + si * k;
-        bool valid;
-        if (fast) {
-            auto bits = base;
-            for (std::int32_t j = 0; j < k; ++j)
-                bits.Reset(flatOfStick[static_cast<std::size_t>(idx[j])]);
-            if (fast->QuickReject(bits)) {
-                ++rejected;
-                continue;
-            }
-            valid = fast->Validate(bits, n - k);
-            if (valid) {
-                subset.assign(k, {});
-                for (std::int32_t j = 0; j < k; ++j)
-                    subset[static_cast<std::size_t>(j)] = sticks[static_cast<std::size_t>(idx[j])];
-                kept.push_back(CreateStateByRemovingMatches(puzzle, subset));
-            }
-        } else {
-            subset.assign(k, {});
-            for (std::int32_t j = 0; j < k; ++j)
-                subset[static_cast<std::size_t>(j)] = sticks[static_cast<std::size_t>(idx[j])];
-            auto state = CreateStateByRemovingMatches(puzzle, subset);
-            if (QuickRejectBeforeValidation(&*state.Matches, &puzzle)) {
-                ++rejected;
-                continue;
-            }
-            valid = ValidateSolution(state, puzzle, n - k);
-            if (valid)
-                kept.push_back(std::move(state));
-        }
-        if (valid && static_cast<std::int64_t>(kept.size()) >= maxSolutions) {
-            Log::Info(std::string(kTag) + "Reached max solutions limit (" + Str(maxSolutions) + ")");
-            break;
-        }
-    }
+    CandidatePlan plan;
+    plan.k = k;
+    plan.removes = true;
+    plan.outer = subsets;
+    plan.inner = 1;
+    plan.expected = n - k;
+    plan.maxSolutions = maxSolutions;
+    auto found = SearchCandidates(puzzle, sticks, {}, plan);
+    if (found.reachedMaxSolutions)
+        Log::Info(std::string(kTag) + "Reached max solutions limit (" + Str(maxSolutions) + ")");
     if (IsDeadlineExceeded())
-        Log::Warning(std::string(kTag) + "REMOVE search timed out. Tested variants: " + FormatCount(tested) +
-                     "/" + FormatCount(subsets) + " (expected total: " + FormatCount(c) +
-                     "), rejectedByPreFilter: " + FormatCount(rejected) + ". Returning partial results.");
-    ReportCombinationSearch(tested, c, kept.size(), maxSolutions);
-    Log::Info(std::string(kTag) + "Combinatorial search complete. Tested: " + FormatCount(tested) +
-              ", Rejected by pre-filter: " + FormatCount(rejected) +
-              ", Solutions found: " + FormatCount(static_cast<std::int64_t>(kept.size())));
-    return kept;
+        Log::Warning(
+            std::string(kTag) + "REMOVE search timed out. Tested variants: " + FormatCount(found.tested) +
+            "/" + FormatCount(subsets) + " (expected total: " + FormatCount(c) +
+            "), rejectedByPreFilter: " + FormatCount(found.rejected) + ". Returning partial results.");
+    ReportCombinationSearch(found.tested, c, found.kept.size(), maxSolutions);
+    Log::Info(std::string(kTag) + "Combinatorial search complete. Tested: " + FormatCount(found.tested) +
+              ", Rejected by pre-filter: " + FormatCount(found.rejected) +
+              ", Solutions found: " + FormatCount(static_cast<std::int64_t>(found.kept.size())));
+    return std::move(found.kept);
 }
 
 // --- ADD -----------------------------------------------------------------------------------
@@ -446,76 +610,34 @@ SolutionFinder::FindAllSolutions_AddCombinatorial(const Puzzle& puzzle, std::int
     if (RejectNegativeMoveCount(puzzle, "ADD", _lastSearch))
         return {};
     const std::int32_t k = puzzle.GameModeValue;
-    const auto n = static_cast<std::int32_t>(GetAllMatchPositions(puzzle).size());
+    const SlotList sticks = GetAllMatchPositions(puzzle);
+    const auto n = static_cast<std::int32_t>(sticks.size());
     const SlotList empty = GetAllEmptyMatchPositions(puzzle);
     const auto e = static_cast<std::int32_t>(empty.size());
     const std::int64_t c = CalculateCombinations(e, k);
-    const std::int64_t maxResults = std::min<std::int64_t>(c, maxStates);
     Log::Info(std::string(kTag) + "Starting combinatorial ADD search for puzzle " + puzzle.Name);
     Log::Info(std::string(kTag) + "Empty slots: " + FormatCount(e) + ", Add: " + Str(k) +
               ", Expected: " + FormatCount(c));
-    const auto flat = GenerateIndexCombinations(e, k, maxResults);
-    const std::int64_t subsets =
-        k == 0 ? (IsDeadlineExceeded() ? 0 : 1) : static_cast<std::int64_t>(flat.size()) / k;
+    const std::int64_t subsets = IsDeadlineExceeded() ? 0 : SubsetsWalked(c, k, maxStates);
 
-    const auto fast = MakeFastValidator(puzzle);
-    FastShapeValidator::Bits base;
-    std::vector<std::int32_t> flatOfSlot;
-    if (fast) {
-        base = fast->FromGrid(CreateMatchesFromPuzzle(puzzle));
-        for (const auto& s : empty)
-            flatOfSlot.push_back(fast->FlatIndex(s.X, s.Y, s.Z));
-    }
-    std::vector<GridState> kept;
-    std::int64_t tested = 0, rejected = 0;
-    SlotList subset;
-    for (std::int64_t si = 0; si < subsets; ++si) {
-        if (IsDeadlineExceeded())
-            break;
-        ++tested;
-        const std::int32_t* idx = flat.data() + si * k;
-        auto fill = [&] {
-            subset.assign(k, {});
-            for (std::int32_t j = 0; j < k; ++j)
-                subset[static_cast<std::size_t>(j)] = empty[static_cast<std::size_t>(idx[j])];
-        };
-        bool valid;
-        if (fast) {
-            auto bits = base;
-            for (std::int32_t j = 0; j < k; ++j)
-                bits.Set(flatOfSlot[static_cast<std::size_t>(idx[j])]);
-            if (fast->QuickReject(bits)) {
-                ++rejected;
-                continue;
-            }
-            valid = fast->Validate(bits, n + k);
-            if (valid) {
-                fill();
-                kept.push_back(CreateStateByAddingMatches(puzzle, subset));
-            }
-        } else {
-            fill();
-            auto state = CreateStateByAddingMatches(puzzle, subset);
-            if (QuickRejectBeforeValidation(&*state.Matches, &puzzle)) {
-                ++rejected;
-                continue;
-            }
-            valid = ValidateSolution(state, puzzle, n + k);
-            if (valid)
-                kept.push_back(std::move(state));
-        }
-        if (valid && static_cast<std::int64_t>(kept.size()) >= maxSolutions)
-            break;
-    }
+    CandidatePlan plan;
+    plan.k = k;
+    plan.adds = true;
+    plan.outer = 1;
+    plan.inner = subsets;
+    plan.expected = n + k;
+    plan.maxSolutions = maxSolutions;
+    auto found = SearchCandidates(puzzle, sticks, empty, plan);
     if (IsDeadlineExceeded())
-        Log::Warning(std::string(kTag) + "ADD search timed out. Tested variants: " + FormatCount(tested) +
-                     "/" + FormatCount(subsets) + " (expected total: " + FormatCount(c) +
-                     "), rejectedByPreFilter: " + FormatCount(rejected) + ". Returning partial results.");
-    ReportCombinationSearch(tested, c, kept.size(), maxSolutions);
-    Log::Info(std::string(kTag) + "ADD search complete. Tested: " + FormatCount(tested) +
-              ", Rejected by pre-filter: " + FormatCount(rejected) +
-              ", Solutions found: " + FormatCount(static_cast<std::int64_t>(kept.size())));
-    return kept;
+        Log::Warning(
+            std::string(kTag) + "ADD search timed out. Tested variants: " + FormatCount(found.tested) + "/" +
+            FormatCount(subsets) + " (expected total: " + FormatCount(c) +
+            "), rejectedByPreFilter: " + FormatCount(found.rejected) + ". Returning partial results.");
+    ReportCombinationSearch(found.tested, c, found.kept.size(), maxSolutions);
+    Log::Info(std::string(kTag) + "ADD search complete. Tested: " + FormatCount(found.tested) +
+              ", Rejected by pre-filter: " + FormatCount(found.rejected) +
+              ", Solutions found: " + FormatCount(static_cast<std::int64_t>(found.kept.size())));
+    return std::move(found.kept);
 }
 
 // --- MOVE ----------------------------------------------------------------------------------
@@ -536,92 +658,36 @@ SolutionFinder::FindAllSolutions_MoveCombinatorial(const Puzzle& puzzle, std::in
     Log::Info(std::string(kTag) + "Starting combinatorial MOVE search for puzzle " + puzzle.Name);
     Log::Info(std::string(kTag) + "Remove from " + FormatCount(n) + ", add to " + FormatCount(e) +
               ", moves: " + Str(k) + ", expected states: " + FormatCount(expected));
-    const auto removeFlat = GenerateIndexCombinations(n, k, std::min<std::int64_t>(cr, maxStates));
-    const auto addFlat = GenerateIndexCombinations(e, k, std::min<std::int64_t>(ca, maxStates));
-    auto countOf = [&](const std::vector<std::int32_t>& flat) {
-        return k == 0 ? (IsDeadlineExceeded() ? 0 : 1) : static_cast<std::int64_t>(flat.size()) / k;
-    };
-    const std::int64_t removeSets = countOf(removeFlat);
-    const std::int64_t addSets = countOf(addFlat);
+    const bool late = IsDeadlineExceeded();
+    const std::int64_t removeSets = late ? 0 : SubsetsWalked(cr, k, maxStates);
+    const std::int64_t addSets = late ? 0 : SubsetsWalked(ca, k, maxStates);
     Log::Info(std::string(kTag) + "Generated remove sets: " + FormatCount(removeSets) +
               ", add sets: " + FormatCount(addSets));
 
-    const auto fast = MakeFastValidator(puzzle);
-    FastShapeValidator::Bits base;
-    std::vector<std::int32_t> flatOfStick, flatOfEmpty;
-    if (fast) {
-        base = fast->FromGrid(CreateMatchesFromPuzzle(puzzle));
-        for (const auto& s : sticks)
-            flatOfStick.push_back(fast->FlatIndex(s.X, s.Y, s.Z));
-        for (const auto& s : empty)
-            flatOfEmpty.push_back(fast->FlatIndex(s.X, s.Y, s.Z));
-    }
-    std::vector<GridState> kept;
-    std::int64_t tested = 0, rejected = 0;
-    bool timedOut = false;
-    SlotList removeSet, addSet;
-    auto fillSets = [&](const std::int32_t* r, const std::int32_t* a) {
-        removeSet.assign(k, {});
-        addSet.assign(k, {});
-        for (std::int32_t j = 0; j < k; ++j) {
-            removeSet[static_cast<std::size_t>(j)] = sticks[static_cast<std::size_t>(r[j])];
-            addSet[static_cast<std::size_t>(j)] = empty[static_cast<std::size_t>(a[j])];
-        }
-    };
-    for (std::int64_t ri = 0; ri < removeSets && !timedOut; ++ri) {
-        if (IsDeadlineExceeded() || tested >= maxStates ||
-            static_cast<std::int64_t>(kept.size()) >= maxSolutions)
-            break;
-        const std::int32_t* r = removeFlat.data() + ri * k;
-        FastShapeValidator::Bits removed = base;
-        if (fast)
-            for (std::int32_t j = 0; j < k; ++j)
-                removed.Reset(flatOfStick[static_cast<std::size_t>(r[j])]);
-        for (std::int64_t ai = 0; ai < addSets; ++ai) {
-            if (IsDeadlineExceeded()) {
-                timedOut = true;
-                break;
-            }
-            ++tested;
-            const std::int32_t* a = addFlat.data() + ai * k;
-            bool valid;
-            if (fast) {
-                auto bits = removed;
-                for (std::int32_t j = 0; j < k; ++j)
-                    bits.Set(flatOfEmpty[static_cast<std::size_t>(a[j])]);
-                if (fast->QuickReject(bits)) {
-                    ++rejected;
-                    continue;
-                }
-                valid = fast->Validate(bits, n);
-                if (valid) {
-                    fillSets(r, a);
-                    kept.push_back(CreateStateByMovingMatches(puzzle, removeSet, addSet));
-                }
-            } else {
-                fillSets(r, a);
-                if (QuickRejectMoveBeforeState(puzzle, removeSet, addSet)) {
-                    ++rejected;
-                    continue;
-                }
-                auto state = CreateStateByMovingMatches(puzzle, removeSet, addSet);
-                valid = ValidateSolution(state, puzzle, n);
-                if (valid)
-                    kept.push_back(std::move(state));
-            }
-            if (valid && (tested >= maxStates || static_cast<std::int64_t>(kept.size()) >= maxSolutions))
-                break;
-        }
-    }
-    if (timedOut || IsDeadlineExceeded())
-        Log::Warning(std::string(kTag) + "MOVE search timed out. Tested variants: " + FormatCount(tested) +
-                     "/" + FormatCount(expected) + ", rejectedByPreFilter: " + FormatCount(rejected) +
+    CandidatePlan plan;
+    plan.k = k;
+    plan.removes = true;
+    plan.adds = true;
+    // A remove subset is begun only while fewer than maxStates candidates are tested and some
+    // solution is still wanted.
+    plan.outer = maxSolutions <= 0 || maxStates <= 0 || addSets == 0
+                     ? 0
+                     : std::min(removeSets, CeilDiv(maxStates, addSets));
+    plan.inner = addSets;
+    plan.expected = n;
+    plan.maxSolutions = maxSolutions;
+    plan.maxStates = maxStates;
+    auto found = SearchCandidates(puzzle, sticks, empty, plan);
+    if (found.timedOut || IsDeadlineExceeded())
+        Log::Warning(std::string(kTag) +
+                     "MOVE search timed out. Tested variants: " + FormatCount(found.tested) + "/" +
+                     FormatCount(expected) + ", rejectedByPreFilter: " + FormatCount(found.rejected) +
                      ". Returning partial results.");
-    ReportCombinationSearch(tested, expected, kept.size(), maxSolutions);
-    Log::Info(std::string(kTag) + "MOVE search complete. Tested: " + FormatCount(tested) +
-              ", Rejected by pre-filter: " + FormatCount(rejected) +
-              ", Solutions found: " + FormatCount(static_cast<std::int64_t>(kept.size())));
-    return kept;
+    ReportCombinationSearch(found.tested, expected, found.kept.size(), maxSolutions);
+    Log::Info(std::string(kTag) + "MOVE search complete. Tested: " + FormatCount(found.tested) +
+              ", Rejected by pre-filter: " + FormatCount(found.rejected) +
+              ", Solutions found: " + FormatCount(static_cast<std::int64_t>(found.kept.size())));
+    return std::move(found.kept);
 }
 
 // --- breadth-first -------------------------------------------------------------------------

@@ -133,8 +133,14 @@ public:
     static constexpr std::int64_t DefaultRemoveSubsetCap = 100000;
     void SetRemoveSubsetCap(std::int64_t cap) { _removeSubsetCap = cap; }
 
-    // The clock the deadline is tested against; tests replace it to expire a search midway.
+    // The clock the deadline is tested against; tests replace it to expire a search midway. The
+    // searches read it every few thousand candidates, one thread at a time.
     void SetClock(std::function<TimePoint()> now) { _now = std::move(now); }
+    // The threads the remove, add and move searches run on (0: one per core of the machine). The
+    // answers, their order and the search report are the same on any number of threads, save for
+    // where a deadline cuts the search. Default: 1.
+    void SetThreads(std::int32_t threads);
+    std::int32_t Threads() const { return _threads; }
     // Off: every candidate is built as a state and counted by the shape calculators, the
     // reference that the bitset validation must agree with.
     void SetFastValidation(bool enabled) { _fastValidation = enabled; }
@@ -155,13 +161,11 @@ public:
     static std::int64_t SaturatingProduct(std::int64_t a, std::int64_t b);
 
     // k-subsets of items in lexicographic order of list positions, at most maxResults of them.
+    // The searches walk the same order one subset at a time (SubsetOrder) instead.
     template <class T>
     void GenerateCombinations(const std::vector<T>& items, std::int32_t k, std::int32_t start,
                               std::vector<T>& current, std::vector<std::vector<T>>& results,
                               std::int64_t maxResults) const;
-    // The same order and caps over positions 0 .. n-1, stored flat with stride k.
-    std::vector<std::int32_t> GenerateIndexCombinations(std::int32_t n, std::int32_t k,
-                                                        std::int64_t maxResults) const;
 
     static std::int32_t GridWidth(const Domain::Puzzle& puzzle);
     static std::int32_t GridHeight(const Domain::Puzzle& puzzle);
@@ -265,6 +269,33 @@ private:
     // Records how a combination search ended.
     void ReportCombinationSearch(std::int64_t tested, std::int64_t candidates, std::size_t kept,
                                  std::int32_t maxSolutions);
+
+    // A remove, add or move search as the shared walk over its candidates sees it. Candidates
+    // are numbered remove subset by remove subset (outer), each with all its add subsets (inner),
+    // both in the lexicographic order of their lists; a search without one side has one empty
+    // subset there.
+    struct CandidatePlan {
+        std::int32_t k = 0;
+        bool removes = false;
+        bool adds = false;
+        std::int64_t outer = 0;
+        std::int64_t inner = 0;
+        // The sticks of every candidate.
+        std::int32_t expected = 0;
+        std::int32_t maxSolutions = 0;
+        // When set, the search also ends at an answer once this many candidates are tested.
+        std::optional<std::int64_t> maxStates;
+    };
+    struct CandidateTally {
+        std::vector<GridState> kept;
+        std::int64_t tested = 0;
+        // Candidates ruled out before the full check of the goal.
+        std::int64_t rejected = 0;
+        bool timedOut = false;
+        bool reachedMaxSolutions = false;
+    };
+    CandidateTally SearchCandidates(const Domain::Puzzle& puzzle, const SlotList& sticks,
+                                    const SlotList& empty, const CandidatePlan& plan);
     static std::vector<GridState> GenerateNextStates(const GridState& state);
 
     // Candidate checks of the searches: the bitset form when the grid fits, else the reference.
@@ -274,6 +305,7 @@ private:
     std::function<TimePoint()> _now;
     bool _fastValidation = true;
     std::int64_t _removeSubsetCap = DefaultRemoveSubsetCap;
+    std::int32_t _threads = 1;
     std::string _lastSearchMode;
     SearchReport _lastSearch;
     SquareShapeCalculator _squareShapeCalculator;

@@ -35,16 +35,22 @@ inline Puzzle MakePuzzle(Puzzle::ShapeModeType kind, Puzzle::GameMode mode, int 
     return p;
 }
 
+// Every stick of a square grid of cells x cells, on (cells + 1) x (cells + 1) points.
+inline Array3D<bool> FullSquareGrid(int cells) {
+    Array3D<bool> a(cells + 1, cells + 1, 2);
+    for (int x = 0; x <= cells; ++x)
+        for (int y = 0; y <= cells; ++y) {
+            if (x < cells)
+                a.Set(x, y, 0, true);
+            if (y < cells)
+                a.Set(x, y, 1, true);
+        }
+    return a;
+}
+
 // The twelve sticks of a 2 x 2 square grid (3 x 3 points).
 inline Array3D<bool> FullTwoByTwo() {
-    Array3D<bool> a(3, 3, 2);
-    for (int x = 0; x < 2; ++x)
-        for (int y = 0; y < 3; ++y)
-            a.Set(x, y, 0, true);
-    for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 2; ++y)
-            a.Set(x, y, 1, true);
-    return a;
+    return FullSquareGrid(2);
 }
 
 // "Remove 2 of the 12 sticks of a 2 x 2 grid to leave 2 squares."

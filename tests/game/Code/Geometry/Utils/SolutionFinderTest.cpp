@@ -5,11 +5,13 @@
 #include <limits>
 
 #include "game/Code/Geometry/Utils/SolutionFinder.h"
+#include "game/Code/Geometry/Utils/SubsetOrder.h"
 #include "platform/Core/Log.h"
 #include "tests/game/Code/Geometry/Utils/FinderPuzzles.h"
 
 using namespace FinderTest;
 using Marrowfen::Stickwright::Geometry::SolutionFinder;
+using Marrowfen::Stickwright::Geometry::SubsetOrder;
 namespace Log = Platform::Log;
 using Move = SolutionFinder::Move;
 using Strategy = SolutionFinder::SearchStrategy;
@@ -89,20 +91,49 @@ TEST_F(FinderTest, SubsetsComeInLexicographicOrderUpToTheCap) {
         std::vector<std::vector<int>> results;
         finder.GenerateCombinations(items, c.k, 0, current, results, c.cap);
         EXPECT_EQ(results, c.expected);
-        if (c.k > 0) {
-            // The flat generator the searches use walks the same subsets.
-            const auto flat = finder.GenerateIndexCombinations(4, c.k, c.cap);
-            std::vector<std::vector<int>> viaFlat;
-            for (std::size_t i = 0; i + static_cast<std::size_t>(c.k) <= flat.size();
-                 i += static_cast<std::size_t>(c.k)) {
-                viaFlat.emplace_back();
-                for (int j = 0; j < c.k; ++j)
-                    viaFlat.back().push_back(
-                        items[static_cast<std::size_t>(flat[i + static_cast<std::size_t>(j)])]);
+        // The order the searches walk one subset at a time: the same subsets, each at its rank.
+        const SubsetOrder order(4, c.k);
+        std::vector<std::vector<int>> walked;
+        std::vector<std::int32_t> subset(static_cast<std::size_t>(c.k));
+        order.First(subset.data());
+        for (std::int64_t rank = 0; rank < std::min(c.cap, order.Count()) || (c.k == 0 && rank == 0);
+             ++rank) {
+            if (rank > 0) {
+                ASSERT_TRUE(order.Next(subset.data()));
             }
-            EXPECT_EQ(viaFlat, c.expected);
+            EXPECT_EQ(order.Rank(subset.data()), rank);
+            std::vector<std::int32_t> unranked(subset.size());
+            order.Unrank(rank, unranked.data());
+            EXPECT_EQ(unranked, subset);
+            walked.emplace_back();
+            for (const std::int32_t i : subset)
+                walked.back().push_back(items[static_cast<std::size_t>(i)]);
         }
+        EXPECT_EQ(walked, c.expected);
     }
+}
+
+// Ranks of subsets of a list longer than any figure, in a space whose count saturates.
+TEST_F(FinderTest, SubsetRanksStayExactBelowTheInt64Maximum) {
+    const SubsetOrder order(512, 64);
+    EXPECT_EQ(order.Count(), std::numeric_limits<std::int64_t>::max());
+    std::vector<std::int32_t> subset(64);
+    order.First(subset.data());
+    for (int step = 0; step < 1000; ++step)
+        ASSERT_TRUE(order.Next(subset.data()));
+    EXPECT_EQ(order.Rank(subset.data()), 1000);
+    // The subsets that start 0 .. 62 end in 63 .. 511: the last of them has rank 448.
+    const std::int64_t rank = 448;
+    order.Unrank(rank, subset.data());
+    EXPECT_EQ(subset[62], 62);
+    EXPECT_EQ(subset[63], 511);
+    EXPECT_EQ(order.Rank(subset.data()), rank);
+    // A small order walks to its end and stops there.
+    const SubsetOrder small(5, 3);
+    std::vector<std::int32_t> last{2, 3, 4};
+    EXPECT_FALSE(small.Next(last.data()));
+    EXPECT_EQ(last, (std::vector<std::int32_t>{2, 3, 4}));
+    EXPECT_EQ(small.Rank(last.data()), 9);
 }
 
 TEST_F(FinderTest, TextFormsOfCountsMovesAndStates) {
@@ -252,16 +283,34 @@ TEST_F(FinderTest, APassedDeadlineEndsEverySearchEmptyWithItsWarning) {
     }
 }
 
+// The searches read the clock at their start, at the start of each part of the search and
+// every few thousand candidates; a deadline passing midway keeps the answers of the parts done.
 TEST_F(FinderTest, ADeadlinePassingMidwayReturnsTheSolutionsFoundSoFar) {
-    const auto all = MovesOf(finder.FindAllSolutions(RemoveTwoLeaveTwo(), 100, 100));
-    CountingClock clock{50};
-    finder.SetClock(clock);
-    const auto partial = MovesOf(finder.FindAllSolutions(RemoveTwoLeaveTwo(), 100, 100, clock.deadline));
-    ASSERT_LT(partial.size(), all.size());
-    EXPECT_FALSE(partial.empty());
-    EXPECT_TRUE(std::equal(partial.begin(), partial.end(), all.begin()));
-    EXPECT_TRUE(log.ContainsSubstring("REMOVE search timed out. Tested variants: "));
-    EXPECT_TRUE(log.ContainsSubstring("/66 (expected total: 66)"));
+    // 1172 answers among the 9880 ways to take 3 of the 40 sticks of a 4 x 4 grid.
+    auto p = MakePuzzle(Puzzle::ShapeModeType::SQUARE, Puzzle::GameMode::REMOVE, 3, FullSquareGrid(4));
+    p.GameShapeValue = 16;
+    const auto all = MovesOf(finder.FindAllSolutions(p, std::numeric_limits<std::int32_t>::max(), 100));
+    ASSERT_EQ(all.size(), 1172u);
+    for (int threads : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        log.Clear();
+        finder.SetThreads(threads);
+        CountingClock clock{40};
+        finder.SetClock(clock);
+        const auto partial = MovesOf(
+            finder.FindAllSolutions(p, std::numeric_limits<std::int32_t>::max(), 100, clock.deadline));
+        ASSERT_LT(partial.size(), all.size());
+        // On one thread the parts end in order; on several, a part begun after the deadline may
+        // leave a gap that ends the answers kept sooner.
+        if (threads == 1) {
+            EXPECT_FALSE(partial.empty());
+        }
+        EXPECT_TRUE(std::equal(partial.begin(), partial.end(), all.begin()));
+        EXPECT_EQ(finder.LastSearch().StoppedBy, "deadline");
+        EXPECT_LT(finder.LastSearch().Tested, 9880);
+        EXPECT_TRUE(log.ContainsSubstring("REMOVE search timed out. Tested variants: "));
+        EXPECT_TRUE(log.ContainsSubstring("/9.88k (9,880) (expected total: 9.88k (9,880))"));
+    }
 }
 
 TEST_F(FinderTest, ANegativeMoveCountEndsTheCombinationSearchesAtOnce) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
+#include <string>
 
 #include "game/Code/Geometry/Utils/FastShapeValidator.h"
 #include "game/Code/Geometry/Utils/SolutionFinder.h"
 #include "platform/Core/Log.h"
 #include "tests/game/Code/Geometry/Utils/FinderPuzzles.h"
+#include "tests/game/Code/Geometry/Utils/Sanitizers.h"
 
 using namespace FinderTest;
 using Marrowfen::Stickwright::Geometry::FastShapeValidator;
@@ -243,4 +247,246 @@ TEST_F(ValidationTest, FastValidationAgreesWithTheCalculatorsOnRandomGrids) {
     EXPECT_GT(positives, rounds / 50);
     EXPECT_GT(rejections, rounds / 50);
     EXPECT_LT(rejections, rounds - rounds / 50);
+}
+
+namespace {
+
+// A figure made of a few whole shapes of the puzzle's grid, so that many candidates near it are
+// answers: the shapes the bitset validation counts, picked at random and laid together.
+std::vector<S> FigureOfShapes(const Puzzle& grid, int w, int h, int d, std::mt19937& rng) {
+    auto probe = grid;
+    probe.Targets.clear();
+    probe.GameShapeValue = 1;
+    probe.IsEqualShapes = std::uniform_int_distribution<int>(0, 2)(rng) != 0; // mostly small shapes
+    const FastShapeValidator fast(probe, w, h, d);
+    const auto shapes = fast.GoalCounts()->front().shapes;
+    std::vector<S> sticks;
+    if (shapes.empty())
+        return sticks;
+    FastShapeValidator::Bits figure;
+    const int count = std::uniform_int_distribution<int>(1, 3)(rng);
+    for (int i = 0; i < count; ++i) {
+        const auto& shape = shapes[static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, int(shapes.size()) - 1)(rng))];
+        for (std::size_t j = 0; j < figure.w.size(); ++j)
+            figure.w[j] |= shape.w[j];
+    }
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            for (int z = 0; z < d; ++z)
+                if (figure.Test(fast.FlatIndex(x, y, z)))
+                    sticks.push_back({x, y, z});
+    return sticks;
+}
+
+struct SearchOutcome {
+    std::vector<std::vector<SolutionFinder::Move>> answers;
+    std::int64_t tested, candidates;
+    std::string stoppedBy;
+    std::string lastLine;
+    bool operator==(const SearchOutcome&) const = default;
+};
+
+// The remove, add and move searches written out as plain loops over listed subsets: every
+// candidate tested in order, pre-filtered and checked by the calculators, with the searches'
+// limits. The reference for everything the finder's searches keep and report.
+SearchOutcome SearchEveryCandidate(const Puzzle& p, int maxSolutions, std::int64_t maxStates,
+                                   std::int64_t removeCap) {
+    SolutionFinder f;
+    const std::int32_t k = p.GameModeValue;
+    const auto sticks = SolutionFinder::GetAllMatchPositions(p);
+    const auto empty = SolutionFinder::GetAllEmptyMatchPositions(p);
+    const auto n = static_cast<std::int32_t>(sticks.size()), e = static_cast<std::int32_t>(empty.size());
+    auto subsets = [&](const SolutionFinder::SlotList& items, std::int64_t cap) {
+        std::vector<SolutionFinder::Slot> current;
+        std::vector<SolutionFinder::SlotList> all;
+        f.GenerateCombinations(
+            items, k, 0, current, all,
+            std::min(SolutionFinder::CalculateCombinations(std::int64_t(items.size()), k), cap));
+        return all;
+    };
+    SearchOutcome out{};
+    std::int64_t tested = 0;
+    auto check = [&](const SolutionFinder::SlotList& remove, const SolutionFinder::SlotList& add,
+                     int expected) {
+        ++tested;
+        if (!remove.empty() && !add.empty()
+                ? SolutionFinder::QuickRejectMoveBeforeState(p, remove, add)
+                : [&] {
+                      const auto state = SolutionFinder::CreateStateByMovingMatches(p, remove, add);
+                      return SolutionFinder::QuickRejectBeforeValidation(&*state.Matches, &p);
+                  }())
+            return false;
+        const auto state = SolutionFinder::CreateStateByMovingMatches(p, remove, add);
+        if (!f.ValidateSolution(state, p, expected))
+            return false;
+        out.answers.push_back(state.Moves);
+        return true;
+    };
+    const auto kept = [&] { return static_cast<std::int64_t>(out.answers.size()); };
+    switch (p.gameMode) {
+    case Puzzle::GameMode::REMOVE:
+        out.candidates = SolutionFinder::CalculateCombinations(n, k);
+        for (const auto& r : subsets(sticks, removeCap))
+            if (check(r, {}, n - k) && kept() >= maxSolutions)
+                break;
+        break;
+    case Puzzle::GameMode::ADD:
+        out.candidates = SolutionFinder::CalculateCombinations(e, k);
+        for (const auto& a : subsets(empty, maxStates))
+            if (check({}, a, n + k) && kept() >= maxSolutions)
+                break;
+        break;
+    default: {
+        out.candidates =
+            SolutionFinder::CalculateCombinations(n, k) * SolutionFinder::CalculateCombinations(e, k);
+        const auto adds = subsets(empty, maxStates);
+        for (const auto& r : subsets(sticks, maxStates)) {
+            if (tested >= maxStates || kept() >= maxSolutions)
+                break;
+            bool stop = false;
+            for (const auto& a : adds)
+                if (check(r, a, n) && (tested >= maxStates || kept() >= maxSolutions)) {
+                    stop = true;
+                    break;
+                }
+            if (stop)
+                break;
+        }
+    }
+    }
+    out.tested = tested;
+    out.stoppedBy = tested >= out.candidates ? "" : kept() >= maxSolutions ? "max-solutions" : "max-states";
+    return out;
+}
+
+} // namespace
+
+// The searches on the incremental walk (and on the bitset checks, for stored solutions) keep the
+// very answers, in the same order, and report the same counts as the calculators checking every
+// candidate, whatever the limits; and they do so on one thread or several.
+TEST_F(ValidationTest, TheSearchesFindWhatTheCalculatorsFindCandidateByCandidate) {
+    std::mt19937 rng(20250107);
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const SquareShapeCalculator squares;
+    const TriangleShapeCalculator triangles;
+    const HexagonShapeCalculator hexagons;
+    const QuadrangleShapeCalculator quadrangles;
+    Platform::Log::Capture log;
+    auto search = [&](const Puzzle& p, bool fast, int threads, int maxSolutions, std::int64_t maxStates,
+                      std::int64_t removeCap) {
+        SolutionFinder f;
+        f.SetFastValidation(fast);
+        f.SetThreads(threads);
+        f.SetRemoveSubsetCap(removeCap);
+        log.Clear();
+        SearchOutcome out;
+        for (const auto& s : f.FindAllSolutions(p, maxSolutions, maxStates, {},
+                                                SolutionFinder::SearchStrategy::Combinatorial))
+            out.answers.push_back(s.Moves);
+        out.tested = f.LastSearch().Tested;
+        out.candidates = f.LastSearch().Candidates;
+        out.stoppedBy = f.LastSearch().StoppedBy;
+        const auto lines = log.Lines();
+        out.lastLine = lines.empty() ? "" : lines.back().text;
+        return out;
+    };
+    const int rounds = kUnderSanitizer ? 60 : 400;
+    int answered = 0, cut = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const bool triangle = round % 2 == 0;
+        const int w = uniform(triangle ? 2 : 3, 5), h = uniform(triangle ? 2 : 3, 5), d = triangle ? 3 : 2;
+        const auto mode =
+            std::vector<Puzzle::GameMode>{Puzzle::GameMode::REMOVE, Puzzle::GameMode::ADD,
+                                          Puzzle::GameMode::MOVE}[static_cast<std::size_t>(round / 2 % 3)];
+        auto p = MakePuzzle(triangle ? Kind::TRIANGLE : Kind::SQUARE, mode, 1, Array3D<bool>(w, h, d));
+        // The solved figure, and the start: k of its sticks taken away, k others put down.
+        const auto solved = FigureOfShapes(p, w, h, d, rng);
+        std::vector<S> start = solved, outside;
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                for (int z = 0; z < d; ++z)
+                    if (std::none_of(solved.begin(), solved.end(),
+                                     [&](const S& s) { return s.x == x && s.y == y && s.z == z; }))
+                        outside.push_back({x, y, z});
+        std::shuffle(start.begin(), start.end(), rng);
+        std::shuffle(outside.begin(), outside.end(), rng);
+        int k = uniform(1, 3);
+        const bool removes = mode != Puzzle::GameMode::ADD, adds = mode != Puzzle::GameMode::REMOVE;
+        k = std::min({k, static_cast<int>(outside.size()), static_cast<int>(start.size())});
+        if (k < 1)
+            continue;
+        if (adds)
+            start.erase(start.begin(), start.begin() + k);
+        if (removes)
+            start.insert(start.end(), outside.begin(), outside.begin() + k);
+        p.GameModeValue = k;
+        p.Shape = FromList(w, h, d, start);
+        const auto n = static_cast<std::int64_t>(start.size()), e = std::int64_t{w} * h * d - n;
+        const std::int64_t size = (removes ? SolutionFinder::CalculateCombinations(n, k) : 1) *
+                                  (adds ? SolutionFinder::CalculateCombinations(e, k) : 1);
+        if (size > (kUnderSanitizer ? 3000 : 20000))
+            continue;
+
+        // The goal, mostly what the solved figure has.
+        const auto solvedGrid = FromList(w, h, d, solved);
+        SolutionFinder::GridDataProviderAdapter adapter(solvedGrid);
+        auto actualOr = [&](int actual) {
+            return uniform(0, 3) == 0 ? std::max(0, actual + uniform(-1, 1)) : actual;
+        };
+        const int goal = round / 6 % 3;
+        if (goal == 0) {
+            p.IsEqualShapes = uniform(0, 1) == 1;
+            const auto& main =
+                triangle ? static_cast<const Marrowfen::Stickwright::Geometry::ShapeCalculator&>(triangles)
+                         : squares;
+            p.GameShapeValue = actualOr(main.Calculate(adapter, p.IsEqualShapes).Shapes);
+            if (triangle && uniform(0, 2) == 0)
+                p.Hexagon = actualOr(hexagons.Calculate(adapter, false).Shapes);
+        } else if (goal == 1) {
+            const std::vector<std::pair<Shape, const Marrowfen::Stickwright::Geometry::ShapeCalculator*>>
+                kinds{{Shape::TRIANGLE, &triangles},
+                      {Shape::HEXAGON, &hexagons},
+                      {Shape::QUADRANGLE, &quadrangles},
+                      {Shape::SQUARE, &squares}};
+            for (const auto& [type, calculator] : kinds)
+                if (uniform(0, 1) == 1)
+                    p.Targets.emplace_back(type, actualOr(calculator->Calculate(adapter, false).Shapes));
+            if (p.Targets.empty())
+                p.Targets.emplace_back(
+                    triangle ? Shape::TRIANGLE : Shape::SQUARE,
+                    (triangle
+                         ? static_cast<const Marrowfen::Stickwright::Geometry::ShapeCalculator&>(triangles)
+                         : squares)
+                        .Calculate(adapter, false)
+                        .Shapes);
+        } else {
+            p.Solutions = std::vector{solvedGrid};
+        }
+
+        // Limits that cut the search now and then.
+        const int maxSolutions =
+            uniform(0, 3) == 0 ? uniform(0, 3) : std::numeric_limits<std::int32_t>::max();
+        const std::int64_t maxStates = uniform(0, 3) == 0 ? uniform(0, static_cast<int>(size)) : 1000000;
+        const std::int64_t removeCap = uniform(0, 3) == 0 ? uniform(0, static_cast<int>(size)) : 100000;
+
+        SCOPED_TRACE(testing::Message()
+                     << "round " << round << ": " << (triangle ? "triangle " : "square ") << w << "x" << h
+                     << " " << Marrowfen::Stickwright::Domain::EnumName(mode) << " " << k << ", goal " << goal
+                     << ", limits " << maxSolutions << " " << maxStates << " " << removeCap);
+        auto reference = SearchEveryCandidate(p, maxSolutions, maxStates, removeCap);
+        for (bool fast : {true, false}) {
+            SCOPED_TRACE(fast ? "fast" : "calculators");
+            const auto one = search(p, fast, 1, maxSolutions, maxStates, removeCap);
+            reference.lastLine = one.lastLine; // the reference writes no log
+            ASSERT_EQ(one, reference);
+            // Several threads: the same, down to the search's last log line.
+            ASSERT_EQ(search(p, fast, 3, maxSolutions, maxStates, removeCap), one);
+        }
+        answered += reference.answers.empty() ? 0 : 1;
+        cut += reference.stoppedBy.empty() ? 0 : 1;
+    }
+    // The sample must hold many searches with answers, and some that a limit cut.
+    EXPECT_GT(answered, rounds / 4);
+    EXPECT_GT(cut, rounds / 20);
 }
