@@ -48,7 +48,7 @@ Usage:
       file beside it ("puzzle-N-sln.json") when there is one, onto a fresh board and requires
       the game's win check to accept it.
 
-  stickwright-author solve FILE [--max-solutions N] [--max-states N] [--timeout S]
+  stickwright-author solve FILE [--max-solutions N] [--max-states N] [--timeout S] [--threads N]
                                 [--strategy auto|template|combinatorial] [--config FILE]
       Checks the record as check does (without playing it), finds every solution, groups them
       by symmetry, prints each group with a drawing of the figure after its first solution,
@@ -67,6 +67,9 @@ Usage:
                            5000000.
         --timeout S        stop after S seconds (0 to 2147483647; 0: no deadline). Default:
                            the configuration's finder block, else 120.
+        --threads N        search on N threads (0 to 1024; 0: one per core). The solutions,
+                           their order and the counts are the same on any number of threads,
+                           save for where the timeout cuts the search. Default: 0.
         --strategy         auto (the stored template solutions first, when the goal is
                            templates only), template (those alone) or combinatorial (every
                            candidate of the game mode). Default: auto.
@@ -383,7 +386,7 @@ std::string SearchLine(const SolutionFinder::SearchReport& report, const std::st
 
 int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::optional<std::string> file, configPath;
-    std::optional<long long> maxSolutions, maxStates, timeout;
+    std::optional<long long> maxSolutions, maxStates, timeout, threads;
     auto strategy = SolutionFinder::SearchStrategy::Auto;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -392,15 +395,22 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
                 return std::nullopt;
             return args[++i];
         };
-        if (a == "--max-solutions" || a == "--max-states" || a == "--timeout") {
-            const auto v = value();
-            const auto n = v ? ParseNumber(*v) : std::nullopt;
-            const long long most = a == "--max-states" ? std::numeric_limits<long long>::max() : 2147483647;
+        if (a == "--max-solutions" || a == "--max-states" || a == "--timeout" || a == "--threads") {
+            std::optional<long long> n;
+            if (const auto v = value())
+                n = ParseNumber(*v);
+            const long long most = a == "--max-states" ? std::numeric_limits<long long>::max()
+                                   : a == "--threads"  ? 1024
+                                                       : 2147483647;
             if (!n || *n < 0 || *n > most) {
                 err << "solve: " << a << " needs a whole number from 0 to " << most << "\n";
                 return 2;
             }
-            (a == "--max-solutions" ? maxSolutions : a == "--max-states" ? maxStates : timeout) = *n;
+            auto& option = a == "--max-solutions" ? maxSolutions
+                           : a == "--max-states"  ? maxStates
+                           : a == "--timeout"     ? timeout
+                                                  : threads;
+            option = *n;
         } else if (a == "--strategy") {
             const auto v = value();
             if (v && *v == "auto")
@@ -461,6 +471,7 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
     SolutionFinder finder;
     finder.SetRemoveSubsetCap(statesCap);
+    finder.SetThreads(static_cast<std::int32_t>(threads.value_or(0)));
     const auto solutions = finder.FindAllSolutions(puzzle, solutionsCap, statesCap, deadline, strategy);
     const auto& report = finder.LastSearch();
     const auto groups = finder.GroupSolutionsBySymmetry(solutions, puzzle);

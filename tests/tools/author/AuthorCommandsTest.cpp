@@ -118,6 +118,7 @@ TEST_F(AuthorTool, BadArgumentsExitWithTwo) {
         {{"solve", puzzle, "--max-solutions", "2147483648"},
          "--max-solutions needs a whole number from 0 to 2147483647"},
         {{"solve", puzzle, "--timeout"}, "--timeout needs a whole number"},
+        {{"solve", puzzle, "--threads", "1025"}, "--threads needs a whole number from 0 to 1024"},
         {{"solve", puzzle, "--strategy", "fast"}, "--strategy is auto, template or combinatorial"},
         {{"solve", puzzle, "--frobnicate"}, "unknown option --frobnicate"},
         {{"solve"}, "no puzzle file given"},
@@ -257,6 +258,35 @@ TEST_F(AuthorTool, SolveTellsACompleteSearchFromOneCutShort) {
         const auto& search = record.Value()["search"];
         EXPECT_EQ(search["complete"], c.complete);
         EXPECT_EQ(search["stoppedBy"], c.stoppedBy);
+    }
+}
+
+// The search shared out over threads finds and writes what one thread does, also where the
+// solution limit cuts it.
+TEST_F(AuthorTool, SolveWritesTheSameFileOnAnyNumberOfThreads) {
+    // 41 sticks, take 4 to leave 16 squares: 101,270 subsets, many parts. The stick at (4, 0, 0)
+    // lies in no square, so each of the 1172 answers takes it away; the first 1000 are kept.
+    const auto level = Level("puzzle-3", {{"gameModeValue", 4},
+                                          {"gameShapeValue", 16},
+                                          {"shapeWidth", 5},
+                                          {"shapeHeight", 5},
+                                          {"shape", SquareGridLines(5, 5, {{4, 0}})}});
+    const auto file = level.parent_path() / "puzzle-3-sln.json";
+    std::string one, oneOut;
+    for (const char* threads : {"1", "4", "0"}) {
+        SCOPED_TRACE(threads);
+        const auto r = Author({"solve", level.string(), "--max-states", "200000", "--threads", threads});
+        EXPECT_EQ(r.status, 3) << r.err;
+        if (one.empty()) {
+            one = ReadFile(file);
+            oneOut = r.out;
+            EXPECT_NE(r.out.find("1000 solution(s)"), std::string::npos) << r.out.substr(0, 200);
+            EXPECT_EQ(LastLine(r.out), "search cut short by the solution limit (--max-solutions): tested "
+                                       "90910 of 101270 candidates");
+        } else {
+            EXPECT_EQ(ReadFile(file), one);
+            EXPECT_EQ(r.out, oneOut);
+        }
     }
 }
 

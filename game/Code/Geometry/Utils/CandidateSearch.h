@@ -73,7 +73,6 @@ public:
         std::function<bool()> stop_;
         std::int32_t steps_ = 0;
         bool stopped_ = false;
-        bool full_ = false;
 
         // The figure after the removal: its sticks, the sticks in its shapes, its counts.
         std::vector<std::uint64_t> figure_, used_;

@@ -128,7 +128,7 @@ public:
     };
     const SearchReport& LastSearch() const { return _lastSearch; }
 
-    // The most subsets of sticks the remove search generates; the remove search has no other
+    // The most subsets of sticks the remove search walks; the remove search has no other
     // state limit.
     static constexpr std::int64_t DefaultRemoveSubsetCap = 100000;
     void SetRemoveSubsetCap(std::int64_t cap) { _removeSubsetCap = cap; }

@@ -512,6 +512,56 @@ TEST_F(FinderTest, EverySearchReportsWhetherItTestedEveryCandidate) {
     EXPECT_EQ(finder.LastSearch().Tested, 3);
 }
 
+// The search shared out over threads keeps what one thread keeps, in the same order, and reports
+// the same counts, whether it runs to its end or a limit cuts it.
+TEST_F(FinderTest, OneThreadAndManyFindTheSameAnswersInTheSameOrder) {
+    // A 4 x 4 grid with a free slot all round: 305 million ways to move 3 of its 40 sticks,
+    // 4808 of which leave 16 squares.
+    Array3D<bool> shape(7, 7, 2);
+    const auto grid = FullSquareGrid(4);
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y)
+            for (int z = 0; z < 2; ++z)
+                shape.Set(x + 1, y + 1, z, grid.Get(x, y, z));
+    auto p = MakePuzzle(Puzzle::ShapeModeType::SQUARE, Puzzle::GameMode::MOVE, 3, shape);
+    p.GameShapeValue = 16;
+    struct Case {
+        const char* name;
+        std::int32_t maxSolutions;
+        std::int64_t maxStates;
+        std::size_t answers;
+    };
+    for (const auto& c :
+         std::vector<Case>{{"every candidate", std::numeric_limits<std::int32_t>::max(),
+                            std::numeric_limits<std::int64_t>::max(), 4808},
+                           {"the solution limit", 1000, std::numeric_limits<std::int64_t>::max(), 1000},
+                           {"the state limit", std::numeric_limits<std::int32_t>::max(), 150000000, 0}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<Move>> oneThread;
+        SolutionFinder::SearchReport oneReport;
+        std::vector<std::string> oneLog;
+        for (int threads : {1, 2, 7}) {
+            SCOPED_TRACE(testing::Message() << threads << " threads");
+            log.Clear();
+            finder.SetThreads(threads);
+            const auto found = MovesOf(finder.FindAllSolutions(p, c.maxSolutions, c.maxStates));
+            if (threads == 1) {
+                oneThread = found;
+                oneReport = finder.LastSearch();
+                oneLog = log.Texts();
+                if (c.answers > 0) {
+                    EXPECT_EQ(found.size(), c.answers);
+                }
+                continue;
+            }
+            EXPECT_EQ(found, oneThread);
+            EXPECT_EQ(finder.LastSearch().Tested, oneReport.Tested);
+            EXPECT_EQ(finder.LastSearch().StoppedBy, oneReport.StoppedBy);
+            EXPECT_EQ(log.Texts(), oneLog);
+        }
+    }
+}
+
 // A move search of more candidates than an int64 holds counts them as the int64 maximum.
 TEST_F(FinderTest, TheCandidatesOfAHugeMoveSearchSaturate) {
     Array3D<bool> shape(16, 16, 2); // 256 slots of which every other holds a stick

@@ -41,6 +41,36 @@ std::vector<S> SpokedHexagon() {
             {1, 1, 2}, {2, 1, 2}, {1, 0, 1}, {2, 0, 0}, {2, 1, 0}, {2, 1, 1}};
 }
 
+// A shape-count goal (0) or a target goal (1) read off a grid, the counts now and then changed
+// by actualOr; uniform(lo, hi) draws the choices.
+template <class Uniform, class ActualOr>
+void SetCountGoal(Puzzle& p, int goal, const Marrowfen::Stickwright::Geometry::IGridDataProvider& grid,
+                  Uniform& uniform, ActualOr& actualOr) {
+    using Marrowfen::Stickwright::Geometry::ShapeCalculator;
+    static const SquareShapeCalculator squares;
+    static const TriangleShapeCalculator triangles;
+    static const HexagonShapeCalculator hexagons;
+    static const QuadrangleShapeCalculator quadrangles;
+    const bool triangle = p.ShapeMode == Kind::TRIANGLE;
+    if (goal == 0) {
+        p.IsEqualShapes = uniform(0, 1) == 1;
+        const auto& main = triangle ? static_cast<const ShapeCalculator&>(triangles) : squares;
+        p.GameShapeValue = actualOr(main.Calculate(grid, p.IsEqualShapes).Shapes);
+        const int hexagon = uniform(0, 2);
+        p.Hexagon = hexagon == 0 ? -1 : hexagon == 1 ? hexagons.Calculate(grid, false).Shapes : uniform(0, 2);
+        return;
+    }
+    const std::vector<std::pair<Shape, const ShapeCalculator*>> kinds{{Shape::QUADRANGLE, &quadrangles},
+                                                                      {Shape::TRIANGLE, &triangles},
+                                                                      {Shape::SQUARE, &squares},
+                                                                      {Shape::HEXAGON, &hexagons}};
+    for (const auto& [type, calculator] : kinds)
+        if (uniform(0, 1) == 1)
+            p.Targets.emplace_back(type, actualOr(calculator->Calculate(grid, false).Shapes));
+    if (p.Targets.empty())
+        p.Targets.emplace_back(triangle ? Shape::TRIANGLE : Shape::SQUARE, 1);
+}
+
 class ValidationTest : public ::testing::Test {
 protected:
     void SetUp() override { Platform::Log::SetStderrEnabled(false); }
@@ -171,10 +201,6 @@ TEST_F(ValidationTest, TemplatesMatchOnlyGridsOfTheirSizeAtTheirOffset) {
 TEST_F(ValidationTest, FastValidationAgreesWithTheCalculatorsOnRandomGrids) {
     std::mt19937 rng(20240611);
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const SquareShapeCalculator squares;
-    const TriangleShapeCalculator triangles;
-    const HexagonShapeCalculator hexagons;
-    const QuadrangleShapeCalculator quadrangles;
     int positives = 0, rejections = 0;
     const int rounds = 6000;
     for (int round = 0; round < rounds; ++round) {
@@ -190,27 +216,8 @@ TEST_F(ValidationTest, FastValidationAgreesWithTheCalculatorsOnRandomGrids) {
         auto p = MakePuzzle(triangle ? Kind::TRIANGLE : Kind::SQUARE, Puzzle::GameMode::REMOVE, 0, grid);
         const int goal = round / 2 % 3;
         auto actualOr = [&](int actual) { return uniform(0, 2) == 0 ? uniform(0, 6) : actual; };
-        if (goal == 0) {
-            p.IsEqualShapes = uniform(0, 1) == 1;
-            const auto& main =
-                triangle ? static_cast<const Marrowfen::Stickwright::Geometry::ShapeCalculator&>(triangles)
-                         : squares;
-            p.GameShapeValue = actualOr(main.Calculate(adapter, p.IsEqualShapes).Shapes);
-            const int hexagon = uniform(0, 2);
-            p.Hexagon = hexagon == 0   ? -1
-                        : hexagon == 1 ? hexagons.Calculate(adapter, false).Shapes
-                                       : uniform(0, 2);
-        } else if (goal == 1) {
-            const std::vector<std::pair<Shape, const Marrowfen::Stickwright::Geometry::ShapeCalculator*>>
-                kinds{{Shape::QUADRANGLE, &quadrangles},
-                      {Shape::TRIANGLE, &triangles},
-                      {Shape::SQUARE, &squares},
-                      {Shape::HEXAGON, &hexagons}};
-            for (const auto& [type, calculator] : kinds)
-                if (uniform(0, 1) == 1)
-                    p.Targets.emplace_back(type, actualOr(calculator->Calculate(adapter, false).Shapes));
-            if (p.Targets.empty())
-                p.Targets.emplace_back(triangle ? Shape::TRIANGLE : Shape::SQUARE, 1);
+        if (goal < 2) {
+            SetCountGoal(p, goal, adapter, uniform, actualOr);
         } else {
             // Templates: the grid itself placed at an offset, and a random one.
             p.SolutionOffsetX = uniform(-1, 1);
@@ -368,10 +375,6 @@ SearchOutcome SearchEveryCandidate(const Puzzle& p, int maxSolutions, std::int64
 TEST_F(ValidationTest, TheSearchesFindWhatTheCalculatorsFindCandidateByCandidate) {
     std::mt19937 rng(20250107);
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    const SquareShapeCalculator squares;
-    const TriangleShapeCalculator triangles;
-    const HexagonShapeCalculator hexagons;
-    const QuadrangleShapeCalculator quadrangles;
     Platform::Log::Capture log;
     auto search = [&](const Puzzle& p, bool fast, int threads, int maxSolutions, std::int64_t maxStates,
                       std::int64_t removeCap) {
@@ -435,31 +438,8 @@ TEST_F(ValidationTest, TheSearchesFindWhatTheCalculatorsFindCandidateByCandidate
             return uniform(0, 3) == 0 ? std::max(0, actual + uniform(-1, 1)) : actual;
         };
         const int goal = round / 6 % 3;
-        if (goal == 0) {
-            p.IsEqualShapes = uniform(0, 1) == 1;
-            const auto& main =
-                triangle ? static_cast<const Marrowfen::Stickwright::Geometry::ShapeCalculator&>(triangles)
-                         : squares;
-            p.GameShapeValue = actualOr(main.Calculate(adapter, p.IsEqualShapes).Shapes);
-            if (triangle && uniform(0, 2) == 0)
-                p.Hexagon = actualOr(hexagons.Calculate(adapter, false).Shapes);
-        } else if (goal == 1) {
-            const std::vector<std::pair<Shape, const Marrowfen::Stickwright::Geometry::ShapeCalculator*>>
-                kinds{{Shape::TRIANGLE, &triangles},
-                      {Shape::HEXAGON, &hexagons},
-                      {Shape::QUADRANGLE, &quadrangles},
-                      {Shape::SQUARE, &squares}};
-            for (const auto& [type, calculator] : kinds)
-                if (uniform(0, 1) == 1)
-                    p.Targets.emplace_back(type, actualOr(calculator->Calculate(adapter, false).Shapes));
-            if (p.Targets.empty())
-                p.Targets.emplace_back(
-                    triangle ? Shape::TRIANGLE : Shape::SQUARE,
-                    (triangle
-                         ? static_cast<const Marrowfen::Stickwright::Geometry::ShapeCalculator&>(triangles)
-                         : squares)
-                        .Calculate(adapter, false)
-                        .Shapes);
+        if (goal < 2) {
+            SetCountGoal(p, goal, adapter, uniform, actualOr);
         } else {
             p.Solutions = std::vector{solvedGrid};
         }
