@@ -4,12 +4,10 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <utility>
 
 #include "game/Code/Domain/Puzzle.h"
@@ -24,6 +22,7 @@
 #include "game/Code/Geometry/Utils/SolutionFinderEditorSettingsBlock.h"
 #include "game/Code/Geometry/Utils/SolutionRecords.h"
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
 #include "platform/Json/Json.h"
 
 namespace Marrowfen::Stickwright::Tools::Author {
@@ -97,12 +96,7 @@ The finder's log lines go to standard error.
 )";
 
 std::optional<std::string> ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return Platform::TextFiles::Read(path);
 }
 
 std::optional<long long> ParseNumber(const std::string& text) {
@@ -497,19 +491,9 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     json["search"] = Platform::Json::ToJson(
         SearchRecord{report.Complete(), report.StoppedBy, report.Tested, report.Candidates});
     const fs::path target = SolutionFilePath(*file);
-    const fs::path temporary = target.string() + ".tmp";
-    {
-        std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
-        o << Platform::Json::Dump(json) << "\n";
-        if (!o) {
-            err << target.string() << ": error: cannot write the solution file\n";
-            return 1;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        err << target.string() << ": error: cannot write the solution file: " << ec.message() << "\n";
+    std::string reason;
+    if (!Platform::TextFiles::WriteAtomically(target, Platform::Json::Dump(json) + "\n", &reason)) {
+        err << target.string() << ": error: cannot write the solution file: " << reason << "\n";
         return 1;
     }
     out << "wrote " << target.string() << "\n";

@@ -26,8 +26,7 @@
 #include "game/Code/Domain/EnumMembers.h"
 #include "game/Code/Domain/Puzzle.h"
 #include "game/Code/Domain/PuzzleTypes.h"
-#include "game/Code/Features/Grid/SquareGridSizes.h"
-#include "game/Code/Features/Grid/TriangleGridSizes.h"
+#include "game/Code/Features/Grid/BoardGridSize.h"
 #include "game/Code/Geometry/Triangle/HexagonShapeCalculator.h"
 #include "game/Code/Geometry/Utils/ShapeStringEncoder.h"
 #include "game/Code/Geometry/Utils/SolutionFinder.h"
@@ -322,9 +321,7 @@ Puzzle::ScreenSize ScreenFor(Puzzle& p) {
     for (auto s : {Puzzle::ScreenSize::NORMAL, Puzzle::ScreenSize::BIG5, Puzzle::ScreenSize::BIG6,
                    Puzzle::ScreenSize::BIG7}) {
         p.screenSize = s;
-        const auto size = p.ShapeMode == Puzzle::ShapeModeType::SQUARE
-                              ? Features::Grid::SquareGridSizes::Get(p)
-                              : Features::Grid::TriangleGridSizes::Get(p);
+        const auto size = Features::Grid::BoardGridSize(p);
         if (size.ColShift + p.shapeWidth <= size.Col && size.RowShift + p.shapeHeight <= size.Row)
             return s;
     }

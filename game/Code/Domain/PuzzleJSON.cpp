@@ -3,8 +3,7 @@
 #include "game/Code/Domain/EnumMembers.h"
 #include "game/Code/Domain/GridLimits.h"
 #include "game/Code/Domain/Puzzle.h"
-#include "game/Code/Features/Grid/SquareGridSizes.h"
-#include "game/Code/Features/Grid/TriangleGridSizes.h"
+#include "game/Code/Features/Grid/BoardGridSize.h"
 #include "platform/Json/Json.h"
 
 #include <nlohmann/json.hpp>
@@ -206,9 +205,7 @@ bool IsBoardSize(PuzzleScreenSize value) {
 }
 // The first stick of the grid that the board of this puzzle has no slot for, after its shift.
 std::optional<std::string> OffTheBoard(const Array3D<bool>& grid, const Puzzle& puzzle, const char* what) {
-    const Features::Grid::GridSize board = puzzle.ShapeMode == PuzzleShapeModeType::TRIANGLE
-                                               ? Features::Grid::TriangleGridSizes::Get(puzzle)
-                                               : Features::Grid::SquareGridSizes::Get(puzzle);
+    const Features::Grid::GridSize board = Features::Grid::BoardGridSize(puzzle);
     for (std::int32_t z = 0; z < grid.Depth(); ++z)
         for (std::int32_t y = 0; y < grid.Height(); ++y)
             for (std::int32_t x = 0; x < grid.Width(); ++x)
@@ -281,9 +278,7 @@ std::optional<std::string> PuzzleJSON::CheckBounds() const {
     if (!hasFigure)
         return std::nullopt;
     // A stick may go to any slot of the board, which can be larger than the figure's own grid.
-    const Features::Grid::GridSize board = shapeMode == PuzzleShapeModeType::TRIANGLE
-                                               ? Features::Grid::TriangleGridSizes::Get(scratch)
-                                               : Features::Grid::SquareGridSizes::Get(scratch);
+    const Features::Grid::GridSize board = Features::Grid::BoardGridSize(scratch);
     const std::int32_t sticks = Sticks(figure);
     const std::int32_t slots = std::max(figure.Count(), board.Col * board.Row * figure.Depth());
     const std::int32_t freeSlots = slots - sticks;

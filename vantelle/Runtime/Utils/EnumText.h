@@ -66,16 +66,7 @@ template <class E> struct Members {
         MemberNameTable<E>(std::make_integer_sequence<long long, EnumScanMax<E>() - EnumScanMin<E>() + 1>{});
 };
 
-constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
+using Platform::Json::Detail::EqualsIgnoringAsciiCase;
 
 } // namespace Detail
 

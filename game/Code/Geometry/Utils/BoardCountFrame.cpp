@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include "game/Code/Features/Grid/SquareGridSizes.h"
-#include "game/Code/Features/Grid/TriangleGridSizes.h"
+#include "game/Code/Features/Grid/BoardGridSize.h"
 
 namespace Marrowfen::Stickwright::Geometry {
 
 BoardCountFrame BoardCountFrame::Of(const Domain::Puzzle& puzzle, std::int32_t figureWidth,
                                     std::int32_t figureHeight) {
-    Features::Grid::GridSize size{figureWidth, figureHeight, 0, 0};
-    if (puzzle.ShapeMode == Domain::Puzzle::ShapeModeType::TRIANGLE)
-        size = Features::Grid::TriangleGridSizes::Get(puzzle);
-    else if (puzzle.ShapeMode == Domain::Puzzle::ShapeModeType::SQUARE)
-        size = Features::Grid::SquareGridSizes::Get(puzzle);
+    const Features::Grid::GridSize size = Features::Grid::BoardGridSize(puzzle);
     auto reach = [](std::int32_t shift, std::int32_t extent) {
         const std::int64_t end = std::int64_t{shift} + extent;
         return static_cast<std::int32_t>(std::min<std::int64_t>(end, INT32_MAX));

@@ -18,7 +18,7 @@ struct BoardCountFrame {
 
     // The board of the puzzle's grid kind, grown where a figure of figureWidth x figureHeight
     // slots would not fit after its shift (such a figure cannot be played, but nothing of it is
-    // dropped from a count). Other grid kinds count on the figure's own grid.
+    // dropped from a count).
     static BoardCountFrame Of(const Domain::Puzzle& puzzle, std::int32_t figureWidth,
                               std::int32_t figureHeight);
 

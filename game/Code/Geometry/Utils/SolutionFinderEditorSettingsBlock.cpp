@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "platform/Core/Log.h"
+#include "platform/Core/TextFiles.h"
 #include "platform/Json/Json.h"
 
 namespace Marrowfen::Stickwright::Geometry {
@@ -28,12 +27,10 @@ std::int32_t SolutionFinderEditorSettingsBlock::FromMillions(float millions) {
 
 SolutionFinderEditorSettingsBlock
 SolutionFinderEditorSettingsBlock::LoadFromConfigFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const auto text = Platform::TextFiles::Read(path);
+    if (!text)
         return {};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto read = Platform::Json::Read<ConfigFile>(text.str());
+    auto read = Platform::Json::Read<ConfigFile>(*text);
     if (!read) {
         Platform::Log::Warning("[SolutionFinder] " + path + " is unreadable (" + read.Reason() +
                                "). Using the default finder limits.");
